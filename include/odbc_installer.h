@@ -1,0 +1,60 @@
+/*
+ * odbc_installer.h - the public interface of the ODBC installer library.
+ *
+ * Readable as C89 and later and as C++98 and later.
+ */
+#ifndef ODBC_INSTALLER_H
+#define ODBC_INSTALLER_H
+
+/* The one symbol the library exports; everything else in it is hidden. */
+#if defined(__GNUC__) && __GNUC__ >= 4
+#define ODBC_INSTALLER_API __attribute__((visibility("default")))
+#else
+#define ODBC_INSTALLER_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The installer API's truth value: a 32-bit signed integer on ILP32 and LP64 alike. */
+typedef int BOOL;
+
+/* Another ODBC or system header may have defined these already. */
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
+/* The longest data source name, in bytes, without the terminating NUL. */
+#ifndef SQL_MAX_DSN_LENGTH
+#define SQL_MAX_DSN_LENGTH 32
+#endif
+
+/*
+ * SQLValidDSN - tell whether a proposed data source name is acceptable.
+ *
+ * dsn: a NUL-terminated string of 8-bit characters, or a null pointer.
+ *      Its length is counted in bytes, so a multibyte character counts as
+ *      all of its bytes.
+ *
+ * Returns TRUE (exactly 1) when the name is 1 to SQL_MAX_DSN_LENGTH bytes
+ * long and holds none of the reserved characters  [ ] { } ( ) , ; ? * = ! @ \
+ * and FALSE (exactly 0) otherwise, including for a null pointer and for the
+ * empty string. Every other byte value, blanks and control characters
+ * included, is accepted anywhere in the name.
+ *
+ * The call only reads the name: it allocates nothing, keeps nothing, changes
+ * nothing, records no error and logs nothing. It is reentrant and may be
+ * called from any number of threads at once; the caller keeps the name
+ * unchanged for the length of the call.
+ */
+ODBC_INSTALLER_API BOOL SQLValidDSN(const char *dsn);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ODBC_INSTALLER_H */
