@@ -1,0 +1,160 @@
+// Verdicts of SQLValidDSN: the edge cases, every byte value, and many
+// threads at once. Expected values are written out here from the rules,
+// never taken from the library.
+#include "odbc_installer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr BOOL accepted = 1;
+constexpr BOOL refused = 0;
+
+// The reserved bytes, from the rules: [ ] { } ( ) , ; ? * = ! @ backslash.
+constexpr std::array<unsigned char, 14> reserved_bytes{
+    0x5B, 0x5D, 0x7B, 0x7D, 0x28, 0x29, 0x2C, 0x3B, 0x3F, 0x2A, 0x3D, 0x21, 0x40, 0x5C,
+};
+
+bool is_reserved(unsigned char byte)
+{
+    for (const unsigned char r : reserved_bytes) {
+        if (r == byte) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string repeated(const std::string &piece, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) {
+        out += piece;
+    }
+    return out;
+}
+
+struct Case {
+    const char *label;
+    std::optional<std::string> dsn; // nullopt stands for a null pointer
+    BOOL expected;
+};
+
+// Failure messages name the case rather than dumping its bytes.
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
+const char *pointer_to(const Case &c)
+{
+    return c.dsn ? c.dsn->c_str() : nullptr;
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::string e_acute = "\xC3\xA9"; // two bytes in UTF-8
+    static const std::vector<Case> table{
+        {"null_pointer", std::nullopt, refused},
+        {"empty", "", refused},
+        {"one_letter", "a", accepted},
+        {"one_blank", " ", accepted},
+        {"letters_32", repeated("x", 32), accepted},
+        {"letters_33", repeated("x", 33), refused},
+        {"utf8_16_two_byte_chars_32_bytes", repeated(e_acute, 16), accepted},
+        {"utf8_17_two_byte_chars_34_bytes", repeated(e_acute, 17), refused},
+        {"blanks_only", "     ", accepted},
+        {"leading_blanks", "  Payroll", accepted},
+        {"trailing_blanks", "Payroll  ", accepted},
+        {"tab", "Pay\troll", accepted},
+        {"double_quote", "Pay\"roll", accepted},
+        {"hyphen", "Pay-roll", accepted},
+        {"underscore", "Pay_roll", accepted},
+        {"full_stop", "Pay.roll", accepted},
+        {"typical_12_bytes", "Payroll 2026", accepted},
+        {"over_long_with_reserved", repeated("x", 36) + ";", refused},
+        {"reserved_past_the_limit", repeated("x", 32) + "=", refused},
+        {"long_4_KiB", repeated("x", 4096), refused},
+    };
+    return table;
+}
+
+class Verdict : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Verdict, IsExactlyOneOrZeroAsTheRulesSay)
+{
+    EXPECT_EQ(SQLValidDSN(pointer_to(GetParam())), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, Verdict, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return std::string(info.param.label);
+                         });
+
+std::string hex(unsigned char byte)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+// Each byte 0x01..0xFF as the whole name and at the first, a middle and the
+// last position of an acceptable name: a missing or an extra reserved byte
+// shows up here.
+TEST(EveryByte, IsRefusedExactlyWhenReserved)
+{
+    const std::string base = "Source";
+    for (int value = 0x01; value <= 0xFF; ++value) {
+        const auto byte = static_cast<unsigned char>(value);
+        const std::string b(1, static_cast<char>(byte));
+        const BOOL expected = is_reserved(byte) ? refused : accepted;
+        const std::array<std::pair<const char *, std::string>, 4> placements{{
+            {"whole name", b},
+            {"first", b + base},
+            {"middle", base.substr(0, 3) + b + base.substr(3)},
+            {"last", base + b},
+        }};
+        for (const auto &[where, name] : placements) {
+            EXPECT_EQ(SQLValidDSN(name.c_str()), expected) << "byte " << hex(byte) << " as " << where;
+        }
+    }
+}
+
+TEST(Threads, ManyCallersAtOnceAllGetTheRightVerdict)
+{
+    constexpr int thread_count = 8;
+    constexpr int rounds = 2000;
+    std::atomic<int> wrong{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([&] {
+            while (!go.load()) {
+                std::this_thread::yield();
+            }
+            for (int r = 0; r < rounds; ++r) {
+                for (const Case &c : cases()) {
+                    if (SQLValidDSN(pointer_to(c)) != c.expected) {
+                        wrong.fetch_add(1);
+                    }
+                }
+            }
+        });
+    }
+    go.store(true);
+    for (std::thread &t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace
