@@ -41,7 +41,8 @@ typedef int BOOL;
  *      all of its bytes.
  *
  * Returns TRUE (exactly 1) when the name is 1 to SQL_MAX_DSN_LENGTH bytes
- * long and holds none of the reserved characters  [ ] { } ( ) , ; ? * = ! @ \
+ * long and holds none of the fourteen reserved characters
+ *     [ ] { } ( ) , ; ? * = ! @ and the backslash,
  * and FALSE (exactly 0) otherwise, including for a null pointer and for the
  * empty string. Every other byte value, blanks and control characters
  * included, is accepted anywhere in the name.
