@@ -50,18 +50,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-passed=0
-failed=0
+legs=(default sanitize i686)
 failed_legs=()
-for leg in default sanitize i686; do
+for leg in "${legs[@]}"; do
   echo "== leg: $leg"
-  if cmake --workflow --preset "$leg"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    failed_legs+=("$leg")
-  fi
+  cmake --workflow --preset "$leg" || failed_legs+=("$leg")
 done
+failed=${#failed_legs[@]}
+passed=$((${#legs[@]} - failed))
 
 echo "== legs: default (x86_64, analysis), sanitize (ASan+UBSan), i686 (32-bit x86)"
 [ "$failed" -eq 0 ] || echo "failed legs: ${failed_legs[*]}"
