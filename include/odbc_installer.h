@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * odbc_installer.h - the public interface of the ODBC installer library.
  *
@@ -17,8 +18,16 @@
 extern "C" {
 #endif
 
-/* The installer API's truth value: a 32-bit signed integer on ILP32 and LP64 alike. */
+/*
+ * The installer API's truth value: a 32-bit signed integer on ILP32 and
+ * LP64 alike. An earlier header may have made BOOL a macro; then that macro
+ * is used. A typedef of BOOL from an earlier header cannot be seen by the
+ * preprocessor: C11, C17 and C++ take the second, identical typedef
+ * silently, while C89 and C99 with -Wpedantic warn about it.
+ */
+#ifndef BOOL
 typedef int BOOL;
+#endif
 
 /* Another ODBC or system header may have defined these already. */
 #ifndef TRUE

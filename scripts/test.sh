@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every test leg: x86_64 with static analysis, x86_64 under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and 32-bit x86.
+# AddressSanitizer and UndefinedBehaviorSanitizer, x86_64 under
+# ThreadSanitizer, and 32-bit x86.
 #
 # On Debian as root it first installs whatever the machine lacks; as any
 # other user it names the packages to install and stops. A missing tool
@@ -15,6 +17,8 @@ need_file() { [ -e "$1" ] || missing+=("$2"); }
 find_missing() {
   missing=()
   need_command cmake cmake
+  # cmake only recommends make, and nothing builds without it.
+  need_command make make
   need_command g++ g++
   need_command readelf binutils
   need_command pkg-config pkgconf
@@ -46,11 +50,19 @@ if [ "${#missing[@]}" -gt 0 ]; then
   fi
 fi
 
+# The presets need CMake 3.25 (Debian 12 has it); an older one cannot be
+# mended by installing packages.
+cmake_version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
+if ! printf '%s\n' 3.25 "$cmake_version" | sort -C -V; then
+  echo "cmake $cmake_version is too old: the presets need CMake 3.25 or later (Debian 12 or later)"
+  exit 1
+fi
+
 jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-legs=(default sanitize i686)
+legs=(default sanitize tsan i686)
 failed_legs=()
 for leg in "${legs[@]}"; do
   echo "== leg: $leg"
@@ -59,7 +71,7 @@ done
 failed=${#failed_legs[@]}
 passed=$((${#legs[@]} - failed))
 
-echo "== legs: default (x86_64, analysis), sanitize (ASan+UBSan), i686 (32-bit x86)"
+echo "== legs: default (x86_64, analysis), sanitize (ASan+UBSan), tsan (ThreadSanitizer), i686 (32-bit x86)"
 [ "$failed" -eq 0 ] || echo "failed legs: ${failed_legs[*]}"
 echo "legs: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Verdicts of SQLValidDSN: the edge cases, every byte value, and many
 // threads at once. Expected values are written out here from the rules,
 // never taken from the library.
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -81,9 +83,15 @@ const std::vector<Case> &cases()
         {"underscore", "Pay_roll", accepted},
         {"full_stop", "Pay.roll", accepted},
         {"typical_12_bytes", "Payroll 2026", accepted},
+        {"reserved_mid_12_bytes", "Sales;Europe", refused},
+        {"letters_31_then_at", repeated("x", 31) + "@", refused},
         {"over_long_with_reserved", repeated("x", 36) + ";", refused},
         {"reserved_past_the_limit", repeated("x", 32) + "=", refused},
         {"long_4_KiB", repeated("x", 4096), refused},
+        // Lengths that a count kept in a narrow integer would wrap to 1.
+        {"long_257", repeated("x", 257), refused},
+        {"long_4097", repeated("x", 4097), refused},
+        {"long_65537", repeated("x", 65537), refused},
     };
     return table;
 }
@@ -93,6 +101,16 @@ class Verdict : public ::testing::TestWithParam<Case> {};
 TEST_P(Verdict, IsExactlyOneOrZeroAsTheRulesSay)
 {
     EXPECT_EQ(SQLValidDSN(pointer_to(GetParam())), GetParam().expected);
+}
+
+// The call changes nothing, errno included, whatever its verdict.
+TEST_P(Verdict, LeavesErrnoAsItWas)
+{
+    for (const int before : {0, EILSEQ}) {
+        errno = before;
+        static_cast<void>(SQLValidDSN(pointer_to(GetParam())));
+        EXPECT_EQ(errno, before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EdgeCases, Verdict, ::testing::ValuesIn(cases()),
@@ -129,6 +147,33 @@ TEST(EveryByte, IsRefusedExactlyWhenReserved)
     }
 }
 
+// Each verdict is of the bytes the buffer holds at that call: nothing is
+// remembered from an earlier call with the same pointer.
+TEST(SameBuffer, VerdictFollowsItsContents)
+{
+    struct Step {
+        std::size_t at;
+        char byte;
+        BOOL expected;
+    };
+    char name[] = "Payroll 2026";
+    const std::array<Step, 5> steps{{
+        {7, ' ', accepted}, // "Payroll 2026", as written
+        {7, ';', refused},  // "Payroll;2026", rewritten in place
+        {7, ' ', accepted}, // restored
+        {0, '\0', refused}, // now empty
+        {0, 'P', accepted}, // restored again
+    }};
+    for (const Step &step : steps) {
+        name[step.at] = step.byte;
+        EXPECT_EQ(SQLValidDSN(name), step.expected)
+            << "byte " << hex(static_cast<unsigned char>(step.byte)) << " at " << step.at;
+    }
+}
+
+// The table holds, within the length limit, acceptable names and names
+// refused for a reserved character, so a verdict that leaks between
+// threads shows up.
 TEST(Threads, ManyCallersAtOnceAllGetTheRightVerdict)
 {
     constexpr int thread_count = 8;

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // SQLValidDSN must not touch the heap. This program counts every heap
 // allocation made while it is counting: in a plain build it puts its own
 // malloc family in front of the C library's (the executable's definitions
 // win for every shared object, the library under test included); under
-// AddressSanitizer it uses the sanitizer's allocation hook instead.
+// AddressSanitizer or ThreadSanitizer, whose own malloc must stay in place,
+// it uses the sanitizer's allocation hook instead.
 #include "odbc_installer.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,11 @@ void note_allocation()
 } // namespace
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define COUNT_WITH_SANITIZER_HOOK 1
 #endif
 #endif
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define COUNT_WITH_SANITIZER_HOOK 1
 #endif
 

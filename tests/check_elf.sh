@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# check_elf.sh LIBRARY CLASS MACHINE SONAME
+# SPDX-License-Identifier: MIT
+# check_elf.sh LIBRARY CLASS MACHINE SONAME [sanitized]
 # The built library must be an ELF shared object of the given class (ELF32,
-# ELF64) and machine, position-independent (no text relocations), linked
-# with full RELRO (GNU_RELRO and BIND_NOW) and carrying SONAME.
+# ELF64) and machine, position-independent (no text relocations, no segment
+# both writable and executable), linked with full RELRO (GNU_RELRO and
+# BIND_NOW), carrying SONAME, and needing the C library alone. A sanitized
+# build may need its sanitizer's runtime as well, or instead: the runtime
+# intercepts the string functions, so --as-needed may drop the C library.
 set -eu
-library=$1 class=$2 machine=$3 soname=$4
+library=$1 class=$2 machine=$3 soname=$4 sanitized=${5:-}
 failed=0
 fail() { echo "$library: $*"; failed=1; }
 
@@ -16,9 +20,17 @@ grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "is not $class"
 grep -Eq "Type:[[:space:]]+DYN " <<<"$header" || fail "is not a shared object"
 grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "is not built for $machine"
 grep -Eq '\((TEXTREL)\)|FLAGS\).*TEXTREL' <<<"$dynamic" && fail "has text relocations"
+grep -Eq '^[[:space:]]*LOAD[[:space:]].*RWE[[:space:]]' <<<"$segments" && fail "has a writable and executable segment"
 grep -Eq 'BIND_NOW|FLAGS.*[[:space:]]NOW' <<<"$dynamic" || fail "lacks BIND_NOW"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "lacks GNU_RELRO"
 grep -Fq "Library soname: [$soname]" <<<"$dynamic" || fail "lacks SONAME $soname"
 
-[ "$failed" -eq 0 ] && echo "$library: $class $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname"
+needed=$(sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]$/\1/p' <<<"$dynamic" | sort)
+if [ "$sanitized" = sanitized ]; then
+  needed=$(grep -Ev '^lib(asan|ubsan|tsan)\.so\.[0-9]+$' <<<"$needed" || true)
+  [ -n "$needed" ] || needed=libc.so.6
+fi
+[ "$needed" = libc.so.6 ] || fail "needs other than exactly libc.so.6:" $needed
+
+[ "$failed" -eq 0 ] && echo "$library: $class $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname, needs libc.so.6"
 exit "$failed"

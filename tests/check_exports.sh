@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # check_exports.sh LIBRARY
 # The dynamic symbol table must define SQLValidDSN, as a function under its
 # plain name, and nothing else.

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The benchmark's baseline: the library's steps written as the plainest
+// loop, built into a shared library of its own with the library's flags,
+// so that a call to it costs what a call into the library costs.
+#include "plain_loop.h"
+
+#include <cstddef>
+#include <cstring>
+
+extern "C" BOOL plain_loop(const char *dsn)
+{
+    static const char reserved[] = "[]{}(),;?*=!@\\";
+    if (dsn == nullptr) {
+        return FALSE;
+    }
+    const std::size_t length = std::strlen(dsn);
+    if (length == 0 || length > SQL_MAX_DSN_LENGTH) {
+        return FALSE;
+    }
+#pragma GCC unroll 1
+    for (std::size_t i = 0; i + 1 < sizeof reserved; ++i) {
+        if (std::strchr(dsn, reserved[i]) != nullptr) {
+            return FALSE;
+        }
+    }
+    return TRUE;
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# build_copy.sh SOURCE COPY BUILD [CMAKE_ARG...]
+# Copies the project's sources from SOURCE to COPY, leaving out build
+# folders and version control, then configures COPY in BUILD (tests,
+# examples and benchmark off) and builds the library alone.
+set -eu
+source=$1 copy=$2 build=$3
+shift 3
+
+rm -rf "$copy" "$build"
+mkdir -p "$copy"
+for entry in "$source"/* "$source"/.[!.]*; do
+  [ -e "$entry" ] || continue
+  case $(basename "$entry") in
+    .git | build | obj-*) continue ;;
+  esac
+  cp -a "$entry" "$copy/"
+done
+cmake -S "$copy" -B "$build" -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF \
+  -DODBC_INSTALLER_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+cmake --build "$build" --target odbc_installer >/dev/null
