@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * A C89 program that includes the public header and links the shared
  * library: the declaration, the types and the plain symbol name as a C

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_elf.sh LIBRARY CLASS MACHINE SONAME [sanitized]
+# check_elf.sh LIBRARY CLASS BYTE_ORDER MACHINE SONAME [sanitized]
 # The built library must be an ELF shared object of the given class (ELF32,
-# ELF64) and machine, position-independent (no text relocations, no segment
+# ELF64), byte order (little, big) and machine, position-independent (no text relocations, no segment
 # both writable and executable), linked with full RELRO (GNU_RELRO and
 # BIND_NOW), carrying SONAME, and needing the C library alone. A sanitized
 # build may need its sanitizer's runtime as well, or instead: the runtime
 # intercepts the string functions, so --as-needed may drop the C library.
 set -eu
-library=$1 class=$2 machine=$3 soname=$4 sanitized=${5:-}
+library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 sanitized=${6:-}
 failed=0
 fail() { echo "$library: $*"; failed=1; }
 
@@ -18,6 +18,7 @@ segments=$(readelf -lW "$library")
 
 grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "is not $class"
 grep -Eq "Type:[[:space:]]+DYN " <<<"$header" || fail "is not a shared object"
+grep -Eq "Data:[[:space:]]+2's complement, $byte_order endian\$" <<<"$header" || fail "is not $byte_order-endian"
 grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "is not built for $machine"
 grep -Eq '\((TEXTREL)\)|FLAGS\).*TEXTREL' <<<"$dynamic" && fail "has text relocations"
 grep -Eq '^[[:space:]]*LOAD[[:space:]].*RWE[[:space:]]' <<<"$segments" && fail "has a writable and executable segment"
@@ -32,5 +33,5 @@ if [ "$sanitized" = sanitized ]; then
 fi
 [ "$needed" = libc.so.6 ] || fail "needs other than exactly libc.so.6:" $needed
 
-[ "$failed" -eq 0 ] && echo "$library: $class $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname, needs libc.so.6"
+[ "$failed" -eq 0 ] && echo "$library: $class $byte_order-endian $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname, needs libc.so.6"
 exit "$failed"

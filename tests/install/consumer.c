@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A user's program, built against an installed copy of the library. */
 #include <stdio.h>
 
