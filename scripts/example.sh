@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the library and its example (no tests, nothing downloaded) and runs
 # the example on an acceptable name, one with a reserved character and one
 # that is too long.
 set -eu
 cd "$(dirname "$0")/.."
+
+# cmake only recommends make; without it nothing builds.
+if ! command -v make >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make >/dev/null
+  else
+    echo "make is missing; install it first, for example: sudo apt-get install make"
+    exit 1
+  fi
+fi
 
 cmake -S . -B build/example -DBUILD_TESTING=OFF
 cmake --build build/example --parallel
