@@ -54,6 +54,17 @@ static void print_quoted(const char *name)
     putchar('"');
 }
 
+/* Returns 0, after saying so on standard error, when anything written to
+ * standard output was lost. */
+static int flush_stdout(const char *program)
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        fprintf(stderr, "%s: cannot write standard output\n", program);
+        return 0;
+    }
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     const char *program = argc > 0 ? argv[0] : "validate_dsn";
@@ -63,7 +74,7 @@ int main(int argc, char **argv)
 
     if (argc > 1 && (strcmp(argv[1], "-h") == 0 || strcmp(argv[1], "--help") == 0)) {
         usage(stdout, program);
-        return fflush(stdout) == 0 && !ferror(stdout) ? 0 : 2;
+        return flush_stdout(program) ? 0 : 2;
     }
     if (argc > 1 && strcmp(argv[1], "--") == 0) {
         first = 2;
@@ -85,8 +96,7 @@ int main(int argc, char **argv)
             all_acceptable = 0;
         }
     }
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        fprintf(stderr, "%s: cannot write standard output\n", program);
+    if (!flush_stdout(program)) {
         return 2;
     }
     return all_acceptable ? 0 : 1;

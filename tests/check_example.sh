@@ -59,6 +59,9 @@ if [ -w /dev/full ]; then
   [ "$got" -eq 2 ] || { echo "writing to /dev/full: status $got, expected 2"; failed=1; }
   err=$("${run[@]}" 'Payroll 2026' 2>&1 >/dev/full)
   [ -n "$err" ] || { echo "writing to /dev/full: nothing said on standard error"; failed=1; }
+  "${run[@]}" --help >/dev/full 2>/dev/null
+  got=$?
+  [ "$got" -eq 2 ] || { echo "--help to /dev/full: status $got, expected 2"; failed=1; }
 fi
 
 [ "$failed" -eq 0 ] && echo "validate_dsn: every run gave the expected lines and status"
