@@ -12,14 +12,15 @@
 set -u
 cd "$(dirname "$0")/.."
 
-# The cross legs: Debian architecture, GNU triplet, qemu user-mode emulator.
+# The cross legs, each a preset named after its Debian architecture, with
+# the GNU triplet of its cross packages.
 cross_targets=(
-  "arm64 aarch64-linux-gnu qemu-aarch64"
-  "armhf arm-linux-gnueabihf qemu-arm"
-  "ppc64el powerpc64le-linux-gnu qemu-ppc64le"
-  "s390x s390x-linux-gnu qemu-s390x"
-  "powerpc powerpc-linux-gnu qemu-ppc"
-  "riscv64 riscv64-linux-gnu qemu-riscv64"
+  "arm64 aarch64-linux-gnu"
+  "armhf arm-linux-gnueabihf"
+  "ppc64el powerpc64le-linux-gnu"
+  "s390x s390x-linux-gnu"
+  "powerpc powerpc-linux-gnu"
+  "riscv64 riscv64-linux-gnu"
 )
 
 missing=()
@@ -64,7 +65,7 @@ find_missing() {
   need_package qemu-user
   local target arch triplet
   for target in "${cross_targets[@]}"; do
-    read -r arch triplet _ <<<"$target"
+    read -r arch triplet <<<"$target"
     need_package "binutils-$triplet"
     need_package "libc6-dev-$arch-cross"
     need_package "libstdc++-12-dev-$arch-cross"
