@@ -10,13 +10,7 @@ shift 3
 
 rm -rf "$copy" "$build"
 mkdir -p "$copy"
-for entry in "$source"/* "$source"/.[!.]*; do
-  [ -e "$entry" ] || continue
-  case $(basename "$entry") in
-    .git | build | obj-*) continue ;;
-  esac
-  cp -a "$entry" "$copy/"
-done
+tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
 cmake -S "$copy" -B "$build" -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF \
   -DODBC_INSTALLER_BUILD_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build "$build" --target odbc_installer >/dev/null

@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # check_elf.sh LIBRARY CLASS BYTE_ORDER MACHINE SONAME [sanitized]
 # The built library must be an ELF shared object of the given class (ELF32,
-# ELF64), byte order (little, big) and machine, position-independent (no text relocations, no segment
-# both writable and executable), linked with full RELRO (GNU_RELRO and
-# BIND_NOW), carrying SONAME, and needing the C library alone. A sanitized
-# build may need its sanitizer's runtime as well, or instead: the runtime
-# intercepts the string functions, so --as-needed may drop the C library.
+# ELF64), byte order (little, big) and machine; position-independent (no
+# text relocations, no segment both writable and executable); linked with
+# full RELRO (GNU_RELRO and BIND_NOW); carrying SONAME; and needing the C
+# library alone. A sanitized build may need its sanitizer's runtime as
+# well, or instead: the runtime intercepts the string functions, so
+# --as-needed may drop the C library.
 set -eu
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 sanitized=${6:-}
 failed=0
