@@ -7,6 +7,17 @@
 #ifndef ODBC_INSTALLER_H
 #define ODBC_INSTALLER_H
 
+/*
+ * The version of the library this header belongs to; ODBC_INSTALLER_VERSION
+ * is MAJOR * 10000 + MINOR * 100 + PATCH, for comparisons in #if.
+ */
+#define ODBC_INSTALLER_VERSION_MAJOR 1
+#define ODBC_INSTALLER_VERSION_MINOR 0
+#define ODBC_INSTALLER_VERSION_PATCH 0
+#define ODBC_INSTALLER_VERSION \
+    (ODBC_INSTALLER_VERSION_MAJOR * 10000 + ODBC_INSTALLER_VERSION_MINOR * 100 + \
+     ODBC_INSTALLER_VERSION_PATCH)
+
 /* The one symbol the library exports; everything else in it is hidden. */
 #if defined(__GNUC__) && __GNUC__ >= 4
 #define ODBC_INSTALLER_API __attribute__((visibility("default")))
@@ -23,7 +34,9 @@ extern "C" {
  * LP64 alike. An earlier header may have made BOOL a macro; then that macro
  * is used. A typedef of BOOL from an earlier header cannot be seen by the
  * preprocessor: C11, C17 and C++ take the second, identical typedef
- * silently, while C89 and C99 with -Wpedantic warn about it.
+ * silently, while C89 and C99 with -Wpedantic warn about it. A program in
+ * that case writes `#define BOOL BOOL` after its own typedef and before
+ * this header, which then uses the program's type.
  */
 #ifndef BOOL
 typedef int BOOL;

@@ -1,76 +1,98 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs every test leg: x86_64 with static analysis and the amd64 packages,
-# x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer, x86_64
-# under ThreadSanitizer, 32-bit x86 with the i386 packages, and six other
-# architectures cross-built and run under qemu: arm64, armhf, ppc64el,
-# s390x, powerpc and riscv64 (64- and 32-bit, little- and big-endian).
+# Runs the test legs named, or every leg when none is named; `--help`
+# lists them. Each leg but the last is a CMake workflow preset of the same
+# name (configure, build, test).
 #
-# On Debian as root it first installs whatever the machine lacks; as any
+# On Debian as root it first installs whatever the legs to run lack; as any
 # other user it names the packages to install and stops. A missing tool
-# always fails the run: no leg is skipped.
+# always fails the run: no leg is ever skipped.
 set -u
 cd "$(dirname "$0")/.."
 
-# The cross legs, each a preset named after its Debian architecture, with
-# the GNU triplet of its cross packages.
-cross_targets=(
-  "arm64 aarch64-linux-gnu"
-  "armhf arm-linux-gnueabihf"
-  "ppc64el powerpc64le-linux-gnu"
-  "s390x s390x-linux-gnu"
-  "powerpc powerpc-linux-gnu"
-  "riscv64 riscv64-linux-gnu"
-)
+# The legs, in the order they run: each with one line on what it proves and
+# the Debian packages it needs beyond the common ones. This list is the one
+# place they are written; the README's table is checked against it.
+legs=()
+declare -A leg_about leg_packages
+leg() { # leg NAME ABOUT [PACKAGE...]
+  legs+=("$1")
+  leg_about[$1]=$2
+  leg_packages[$1]="${*:3}"
+}
+# cross_leg NAME ARCH TRIPLET ABOUT: clang with --target, Debian's cross
+# libraries and qemu (Debian's cross gcc packages conflict with g++-multilib).
+cross_leg() {
+  leg "$1" "$4" clang qemu-user "binutils-$3" "libc6-dev-$2-cross" \
+    "libstdc++-12-dev-$2-cross" "libgcc-12-dev-$2-cross"
+}
+leg x86_64 "x86_64: every test, clang-tidy and cppcheck over the library, the benchmark built" \
+  clang-tidy cppcheck libbenchmark-dev
+leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: every test"
+leg tsan "x86_64 under ThreadSanitizer: every test"
+leg i686 "32-bit x86, the host compiler with -m32: every test, the benchmark built" \
+  g++-multilib libbenchmark-dev:i386
+cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
+cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
+cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
+cross_leg s390x s390x s390x-linux-gnu "s390x: 64-bit big-endian IBM Z, under qemu-s390x"
+cross_leg powerpc powerpc powerpc-linux-gnu "powerpc: 32-bit big-endian PowerPC, under qemu-ppc"
+cross_leg riscv64 riscv64 riscv64-linux-gnu "riscv64: 64-bit little-endian RISC-V, under qemu-riscv64"
 
-missing=()
-need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
-# need_package NAME[:ARCH]: installed for ARCH, by default the machine's own.
-need_package() {
-  local name=${1%%:*} arch
-  arch=$(dpkg --print-architecture)
-  case $1 in *:*) arch=${1#*:} ;; esac
-  dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
-    grep -Eqx "($arch|all) installed" || missing+=("$1")
+# What every leg needs: cmake (which only recommends make), the compilers,
+# GoogleTest prebuilt and as sources, and the tools of the install, manual
+# page and flag tests.
+common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
+  groff-base dpkg-dev)
+
+usage() {
+  echo "usage: scripts/test.sh [LEG...]"
+  echo "Runs the named test legs, or every leg in this order when none is named:"
+  local name
+  for name in "${legs[@]}"; do
+    printf '  %-10s %s\n' "$name" "${leg_about[$name]}"
+  done
+  echo "As root on Debian it first installs what the legs need; -h, --help: this text."
 }
 
+selected=()
+for arg in "$@"; do
+  case $arg in
+    -h | --help) usage; exit 0 ;;
+    --list) printf '%s\n' "${legs[@]}"; exit 0 ;;
+    *)
+      if [ -z "${leg_about[$arg]+set}" ]; then
+        echo "scripts/test.sh: no leg named '$arg'" >&2
+        usage >&2
+        exit 2
+      fi
+      selected+=("$arg")
+      ;;
+  esac
+done
+[ "${#selected[@]}" -gt 0 ] || selected=("${legs[@]}")
+
+wanted=("${common_packages[@]}")
+for name in "${selected[@]}"; do
+  # shellcheck disable=SC2206
+  wanted+=(${leg_packages[$name]})
+done
+
+# A package counts as there when dpkg has it installed for the asked
+# architecture (by default the machine's own), or for all.
+missing=()
 find_missing() {
+  local package name arch host
+  host=$(dpkg --print-architecture)
   missing=()
-  need_command cmake cmake
-  # cmake only recommends make, and nothing builds without it.
-  need_command make make
-  need_command g++ g++
-  need_command clang clang
-  need_command readelf binutils
-  need_command pkg-config pkgconf
-  need_command groff groff-base
-  need_command dpkg-buildpackage dpkg-dev
-  need_command clang-tidy clang-tidy
-  need_command cppcheck cppcheck
-  need_command dh debhelper
-  need_command lintian lintian
-  need_package build-essential
-  need_package libgtest-dev
-  need_package googletest
-  need_package libbenchmark-dev
-  # The 32-bit leg and the i386 packages: the host compiler with -m32, the
-  # i386 C library for dpkg-shlibdeps, i386 binutils for dh_strip, and the
-  # i386 Google Benchmark for the 32-bit benchmark build.
-  need_package g++-multilib
-  need_package libc6:i386
-  need_package libbenchmark-dev:i386
-  need_package binutils-i686-linux-gnu
-  # The cross legs: clang with --target, Debian's cross libraries, qemu.
-  # (Debian's cross gcc packages conflict with g++-multilib.)
-  need_package qemu-user
-  local target arch triplet
-  for target in "${cross_targets[@]}"; do
-    read -r arch triplet <<<"$target"
-    need_package "binutils-$triplet"
-    need_package "libc6-dev-$arch-cross"
-    need_package "libstdc++-12-dev-$arch-cross"
-    need_package "libgcc-12-dev-$arch-cross"
+  for package in "${wanted[@]}"; do
+    name=${package%%:*} arch=$host
+    case $package in *:*) arch=${package#*:} ;; esac
+    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
+      grep -Eqx "($arch|all) installed" || missing+=("$package")
   done
+  # Installed once even when several legs want it.
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
 }
 
 find_missing
@@ -81,15 +103,16 @@ if [ "${#missing[@]}" -gt 0 ]; then
     case " ${missing[*]} " in
       *:i386" "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
     esac
-    apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    apt-get update -qq &&
+      apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
     find_missing
   fi
   if [ "${#missing[@]}" -gt 0 ]; then
     echo "missing: ${missing[*]}"
     case " ${missing[*]} " in
-      *:i386" "*) echo "the :i386 packages need: sudo dpkg --add-architecture i386 && sudo apt-get update" ;;
+      *:i386" "*) echo "the :i386 packages need the i386 architecture: dpkg --add-architecture i386 && apt-get update" ;;
     esac
-    echo "install them first, for example: sudo apt-get install ${missing[*]}"
+    echo "install them first, as root: apt-get install ${missing[*]}"
     exit 1
   fi
 fi
@@ -106,20 +129,15 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-legs=(default sanitize tsan i686)
-for target in "${cross_targets[@]}"; do
-  legs+=("${target%% *}")
-done
 failed_legs=()
-for leg in "${legs[@]}"; do
-  echo "== leg: $leg"
-  cmake --workflow --preset "$leg" || failed_legs+=("$leg")
+for name in "${selected[@]}"; do
+  echo "== leg: $name (${leg_about[$name]})"
+  cmake --workflow --preset "$name" || failed_legs+=("$name")
 done
 failed=${#failed_legs[@]}
-passed=$((${#legs[@]} - failed))
+passed=$((${#selected[@]} - failed))
 
-echo "== legs: default (x86_64, analysis, amd64 packages), sanitize (ASan+UBSan), tsan (ThreadSanitizer),"
-echo "   i686 (32-bit x86, i386 packages), and under qemu: arm64, armhf, ppc64el, s390x, powerpc, riscv64"
+echo "== legs run: ${selected[*]}"
 [ "$failed" -eq 0 ] || echo "failed legs: ${failed_legs[*]}"
 echo "legs: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# check_flags.sh SOURCE WORK [CMAKE_ARG...]
+# Builds the library, warnings as errors, once for each row of the table
+# below: the caller's _FORTIFY_SOURCE, from wherever it comes, must win
+# without a second definition; ODBC_INSTALLER_HARDENING=OFF must leave the
+# hardening to the caller (as debian/rules does with dpkg-buildflags), so
+# that no flag appears twice; and what is the library's own (hidden
+# visibility, the prefix maps, --no-undefined, --as-needed, --exclude-libs)
+# must stay in every build. The rows that build as debian/rules does need
+# DPKG_BUILDFLAGS, the path of dpkg-buildflags, in the environment.
+set -u
+source=$1 work=$2
+shift 2
+failed=0
+fail() { echo "$row: $*"; failed=1; }
+
+# count PATTERN TEXT: how many times the fixed string PATTERN occurs.
+count() { grep -oF -- "$1" <<<"$2" | wc -l; }
+
+# check ROW FORTIFY PROTECTOR RELRO ENV_ASSIGNMENT... -- CMAKE_ARG...
+#   FORTIFY: the one _FORTIFY_SOURCE level expected on the compile line, or
+#   - for none; PROTECTOR and RELRO: 1 or 0, how often -fstack-protector-strong
+#   and -z relro / -z now are expected.
+check() {
+  row=$1
+  local fortify=$2 protector=$3 relro=$4 environment=() args=() project=$source build compile link
+  shift 4
+  while [ "$1" != -- ]; do environment+=("$1"); shift; done
+  shift
+  args=("$@")
+  build=$work/$row
+  case $row in parent_*) project=$source/tests/subproject; args+=(-DPARENT_LIBRARY_SOURCE="$source") ;; esac
+  if ! env "${environment[@]}" cmake -S "$project" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${args[@]}" "${common_args[@]}" >"$build.log" 2>&1 ||
+     ! cmake --build "$build" --target odbc_installer >>"$build.log" 2>&1; then
+    cat "$build.log"
+    fail "the build failed"
+    return
+  fi
+  compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
+  link=$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")
+  if [ "$row" = default ]; then
+    grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
+      fail "a configure without a build type did not cache RelWithDebInfo"
+  fi
+
+  local got
+  got=$(grep -oE -- '-D_FORTIFY_SOURCE(=[0-9]+)?' <<<"$compile" | sed 's/.*=//' | xargs)
+  [ "$got" = "${fortify/-/}" ] || fail "_FORTIFY_SOURCE levels on the compile line: '$got', expected '${fortify/-/}'"
+  got=$(count -fstack-protector-strong "$compile")
+  [ "$got" -eq "$protector" ] || fail "-fstack-protector-strong $got times, expected $protector"
+  for flag in -z,relro -z,now; do
+    got=$(count "$flag" "$link")
+    [ "$got" -eq "$relro" ] || fail "$flag $got times on the link line, expected $relro"
+  done
+  for flag in -fvisibility=hidden -ffile-prefix-map=; do
+    [ "$(count "$flag" "$compile")" -ge 1 ] || fail "$flag is missing from the compile line"
+  done
+  for flag in --no-undefined --as-needed --exclude-libs,ALL; do
+    [ "$(count "$flag" "$link")" -eq 1 ] || fail "$flag is not on the link line once"
+  done
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+common_args=("$@")
+fortify3=-D_FORTIFY_SOURCE=3
+
+#     row                   fortify protector relro  environment          -- cmake arguments
+check default               2       1         1                           --
+check debug                 -       1         1                           -- -DCMAKE_BUILD_TYPE=Debug
+check cxx_flags             3       1         1                           -- -DCMAKE_CXX_FLAGS=$fortify3
+check config_flags          3       1         1                           -- -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG $fortify3"
+check env_cxxflags          3       1         1      CXXFLAGS=$fortify3   --
+# CMake does not read CPPFLAGS; tools that pass it (debhelper) fold it into
+# CXXFLAGS, the row above.
+check env_cppflags          2       1         1      CPPFLAGS=$fortify3   --
+check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
+check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
+
+# As debian/rules builds: dpkg-buildflags supplies the hardening, with
+# CPPFLAGS folded into the compile flags as debhelper does.
+if [ -n "${DPKG_BUILDFLAGS:-}" ]; then
+  for options in hardening=+all hardening=-all; do
+    deb_env=()
+    for var in CFLAGS CXXFLAGS LDFLAGS CPPFLAGS; do
+      deb_env+=("$var=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get $var)")
+    done
+    cppflags=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get CPPFLAGS)
+    deb_env+=("CFLAGS=$cppflags ${deb_env[0]#CFLAGS=}" "CXXFLAGS=$cppflags ${deb_env[1]#CXXFLAGS=}")
+    if [ $options = hardening=+all ]; then
+      check dpkg_hardening  2       1         1      "${deb_env[@]}"      -- -DCMAKE_BUILD_TYPE=None -DODBC_INSTALLER_HARDENING=OFF
+    else
+      check dpkg_no_hardening - 0         0      "${deb_env[@]}"      -- -DCMAKE_BUILD_TYPE=None -DODBC_INSTALLER_HARDENING=OFF
+    fi
+  done
+fi
+
+[ "$failed" -eq 0 ] && echo "every row built, each flag once, the caller's _FORTIFY_SOURCE first"
+exit "$failed"
