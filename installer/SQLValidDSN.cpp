@@ -29,8 +29,10 @@ extern "C" BOOL SQLValidDSN(const char *dsn)
     }
 
     // Kept a loop: unrolled into fourteen call sites (GCC and clang do so at
-    // -O3) it was measured up to 30% slower on 32-bit x86, and a walk to a
-    // terminator 14% slower than this loop over a known length.
+    // -O3) it was measured up to 30% slower on 32-bit x86. A loop over the
+    // view's known length was also measured up to 14% faster there than one
+    // over a NUL-terminated string of the reserved characters, which has to
+    // test each of them for the terminator before searching for it.
 #pragma GCC unroll 1
     for (const char reserved : reserved_characters) {
         if (std::strchr(dsn, reserved) != nullptr) {

@@ -25,8 +25,7 @@ version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 scratch=$out/odbc-installer-$version
 
 rm -rf "$out"
-mkdir -p "$scratch"
-tar -C "$root" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$scratch" -xf -
+scripts/copy_sources.sh "$root" "$scratch"
 
 build=(dpkg-buildpackage -b -us -uc)
 if [ "$arch" = "$host" ]; then

@@ -88,7 +88,8 @@ const std::vector<Case> &cases()
         {"over_long_with_reserved", repeated("x", 36) + ";", refused},
         {"reserved_past_the_limit", repeated("x", 32) + "=", refused},
         {"long_4_KiB", repeated("x", 4096), refused},
-        // Lengths that a count kept in a narrow integer would wrap to 1.
+        // 257 and 65,537 bytes wrap to 1 in an 8-bit and a 16-bit count;
+        // 4,097 is one byte past 4 KiB, where a capped measure would stop.
         {"long_257", repeated("x", 257), refused},
         {"long_4097", repeated("x", 4097), refused},
         {"long_65537", repeated("x", 65537), refused},

@@ -8,9 +8,8 @@ set -eu
 source=$1 copy=$2 build=$3
 shift 3
 
-rm -rf "$copy" "$build"
-mkdir -p "$copy"
-tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
+rm -rf "$build"
+"$(dirname "$0")/../scripts/copy_sources.sh" "$source" "$copy"
 cmake -S "$copy" -B "$build" -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF \
   -DODBC_INSTALLER_BUILD_BENCHMARKS=OFF "$@" >/dev/null
 cmake --build "$build" --target odbc_installer >/dev/null
