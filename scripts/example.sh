@@ -16,8 +16,16 @@ if ! command -v make >/dev/null 2>&1; then
   fi
 fi
 
-cmake -S . -B build/example -DBUILD_TESTING=OFF
-cmake --build build/example --parallel
+# CMake's own output goes to a log, shown only when the build fails, so
+# that what is printed is the example's.
+log=build/example.log
+mkdir -p build
+if ! { cmake -S . -B build/example -DBUILD_TESTING=OFF &&
+       cmake --build build/example --parallel; } >"$log" 2>&1; then
+  cat "$log"
+  echo "the build failed; its log: $log"
+  exit 1
+fi
 
 status=0
 build/example/examples/validate_dsn "Payroll 2026" "Sales;Europe" \
