@@ -1,0 +1,27 @@
+/* SPDX-License-Identifier: MIT */
+/* A stand-in for the library with one export planted beside, or in place
+   of, the function SQLValidDSN; a PLANT_ definition chooses which. The
+   export check must refuse every one. */
+#define EXPORT __attribute__((visibility("default")))
+
+#if defined(PLANT_OBJECT)
+/* The right name, but data. */
+EXPORT const char SQLValidDSN[] = "SQLValidDSN";
+#else
+#if defined(PLANT_WEAK_FUNCTION)
+__attribute__((weak))
+#endif
+EXPORT int SQLValidDSN(const char *dsn)
+{
+    return dsn != 0 && *dsn != '\0';
+}
+#endif
+
+#if defined(PLANT_EXTRA_FUNCTION)
+EXPORT int odbc_installer_extra(void)
+{
+    return 1;
+}
+#elif defined(PLANT_EXTRA_OBJECT)
+EXPORT int odbc_installer_extra = 1;
+#endif
