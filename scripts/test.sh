@@ -38,6 +38,10 @@ cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian P
 cross_leg s390x s390x s390x-linux-gnu "s390x: 64-bit big-endian IBM Z, under qemu-s390x"
 cross_leg powerpc powerpc powerpc-linux-gnu "powerpc: 32-bit big-endian PowerPC, under qemu-ppc"
 cross_leg riscv64 riscv64 riscv64-linux-gnu "riscv64: 64-bit little-endian RISC-V, under qemu-riscv64"
+cross_leg armel armel arm-linux-gnueabi "armel: 32-bit little-endian Arm, ARMv5TE soft float, under qemu-arm"
+cross_leg mips64el mips64el mips64el-linux-gnuabi64 "mips64el: 64-bit little-endian MIPS, n64, under qemu-mips64el"
+cross_leg mipsel mipsel mipsel-linux-gnu "mipsel: 32-bit little-endian MIPS, o32, under qemu-mipsel"
+cross_leg ppc64 ppc64 powerpc64-linux-gnu "ppc64: 64-bit big-endian POWER, ELFv1, under qemu-ppc64"
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
