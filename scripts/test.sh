@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the test legs named, or every leg when none is named; `--help`
-# lists them. Each leg but the last is a CMake workflow preset of the same
-# name (configure, build, test).
+# lists them. A leg is a CMake workflow preset of the same name (configure,
+# build, test), unless run_leg below says otherwise.
 #
 # On Debian as root it first installs whatever the legs to run lack; as any
 # other user it names the packages to install and stops. A missing tool
@@ -133,10 +133,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
+run_leg() {
+  case $1 in
+    *) cmake --workflow --preset "$1" ;;
+  esac
+}
+
 failed_legs=()
 for name in "${selected[@]}"; do
   echo "== leg: $name (${leg_about[$name]})"
-  cmake --workflow --preset "$name" || failed_legs+=("$name")
+  run_leg "$name" || failed_legs+=("$name")
 done
 failed=${#failed_legs[@]}
 passed=$((${#selected[@]} - failed))
