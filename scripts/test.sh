@@ -32,6 +32,10 @@ leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: ever
 leg tsan "x86_64 under ThreadSanitizer: every test"
 leg i686 "32-bit x86, the host compiler with -m32: every test, the benchmark built" \
   g++-multilib libbenchmark-dev:i386
+# clang's libFuzzer and sanitizer runtimes for x86_64 and i386 come in the
+# amd64 libclang-rt-14-dev, which clang only recommends.
+leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
+  clang libclang-rt-14-dev g++-multilib
 cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
 cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
 cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
@@ -135,6 +139,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 run_leg() {
   case $1 in
+    fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
     *) cmake --workflow --preset "$1" ;;
   esac
 }

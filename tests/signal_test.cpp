@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: MIT
+// SQLValidDSN called from signal handlers: a timer's SIGALRM and a SIGUSR1
+// sent by another thread, each free to interrupt the other, while the main
+// thread keeps calling too. A call that took a lock, or waited for anything
+// else the interrupted code might hold, hangs here the first time a handler
+// lands inside it; a watchdog thread turns that hang into a failure that
+// says so. A separate program, since it installs handlers for the whole
+// process.
+//
+// The handlers use only async-signal-safe means themselves: they read a
+// table built before they were installed, call the library, and count what
+// they saw in lock-free atomics that the test checks afterwards.
+#include "odbc_installer.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr BOOL accepted = 1;
+constexpr BOOL refused = 0;
+
+// How long the run may take, and how many runs of each handler end it
+// sooner: natively the runs end it in about half a second; the cap keeps
+// it short under qemu and ThreadSanitizer.
+constexpr auto run_cap = std::chrono::seconds(1);
+constexpr unsigned long handler_runs_wanted = 2000;
+// Fewer runs than this would say the handlers barely ran, not that the
+// library is safe to call from them.
+constexpr unsigned long handler_runs_needed = 50;
+// The timer's delay, and the pause between two SIGUSR1 once the last was
+// handled; different, so that the two drift against each other.
+constexpr long alarm_delay_us = 230;
+constexpr auto usr1_pause = std::chrono::microseconds(150);
+// Each handler run goes through the table this many times, so that it
+// lasts long enough for the other signal to land inside it.
+constexpr int passes_per_handler_run = 8;
+// No call finishing for this long, anywhere, is a deadlock.
+constexpr auto stall_limit = std::chrono::seconds(5);
+
+// Each context sets its own errno value before every call and expects to
+// find it unchanged after; a handler gives the interrupted code its errno
+// back on the way out, as a handler must.
+constexpr int main_errno = EILSEQ;
+constexpr int alarm_errno = EDOM;
+constexpr int usr1_errno = ERANGE;
+
+struct Case {
+    const char *label;
+    const char *dsn;
+    BOOL expected;
+};
+
+// Built before any handler is installed and never changed after; a deque
+// never moves what it holds, so the pointers into it stay good.
+std::deque<std::string> storage;
+std::vector<Case> cases;
+
+void build_cases()
+{
+    const std::string e_acute = "\xC3\xA9";  // two bytes in UTF-8
+    const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC"; // two three-byte characters
+    auto repeated = [](const std::string &piece, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i) {
+            out += piece;
+        }
+        return out;
+    };
+    struct Row {
+        std::string label;
+        std::string dsn;
+        BOOL expected;
+    };
+    std::vector<Row> rows{
+        {"empty", "", refused},
+        {"one_letter", "a", accepted},
+        {"typical_12_bytes", "Payroll 2026", accepted},
+        {"letters_32", repeated("x", 32), accepted},
+        {"letters_33", repeated("x", 33), refused},
+        {"utf8_16_two_byte_chars_32_bytes", repeated(e_acute, 16), accepted},
+        {"utf8_17_two_byte_chars_34_bytes", repeated(e_acute, 17), refused},
+        {"utf8_three_byte_chars", nihon, accepted},
+        {"letters_31_then_backslash", repeated("x", 31) + "\\", refused},
+        {"long_257", repeated("x", 257), refused},
+        {"long_4_KiB", repeated("x", 4096), refused},
+    };
+    // The reserved characters, from the rules: [ ] { } ( ) , ; ? * = ! @ backslash.
+    for (const char reserved : std::string("[]{}(),;?*=!@\\")) {
+        rows.push_back({std::string("reserved_") + reserved, std::string("Sales") + reserved + "Europe",
+                        refused});
+    }
+
+    cases.push_back({"null_pointer", nullptr, refused});
+    for (const Row &row : rows) {
+        storage.push_back(row.label);
+        const char *label = storage.back().c_str();
+        storage.push_back(row.dsn);
+        cases.push_back({label, storage.back().c_str(), row.expected});
+    }
+}
+
+static_assert(std::atomic<unsigned long>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+std::atomic<unsigned long> calls{0};
+std::atomic<unsigned long> wrong_verdicts{0};
+std::atomic<unsigned long> errno_changes{0};
+std::atomic<int> first_wrong_verdict{-1};
+std::atomic<int> first_errno_change{-1};
+std::atomic<unsigned long> alarm_runs{0};
+std::atomic<unsigned long> usr1_runs{0};
+std::atomic<unsigned long> nested_runs{0};
+std::atomic<int> handlers_active{0};
+
+void note_fault(std::atomic<unsigned long> &count, std::atomic<int> &first, int index)
+{
+    count.fetch_add(1);
+    int none = -1;
+    first.compare_exchange_strong(none, index);
+}
+
+// Called from the main thread and from both handlers.
+void check_every_case(int errno_value)
+{
+    const int count = static_cast<int>(cases.size());
+    for (int i = 0; i < count; ++i) {
+        const Case &c = cases[static_cast<std::size_t>(i)];
+        errno = errno_value;
+        const BOOL verdict = SQLValidDSN(c.dsn);
+        if (errno != errno_value) {
+            note_fault(errno_changes, first_errno_change, i);
+        }
+        if (verdict != c.expected) {
+            note_fault(wrong_verdicts, first_wrong_verdict, i);
+        }
+        calls.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+const char *label_of(const std::atomic<int> &index)
+{
+    const int i = index.load();
+    return i >= 0 ? cases[static_cast<std::size_t>(i)].label : "none";
+}
+
+extern "C" void on_signal(int signal_number)
+{
+    const int saved_errno = errno;
+    if (handlers_active.fetch_add(1) > 0) {
+        nested_runs.fetch_add(1);
+    }
+    if (signal_number == SIGALRM) {
+        alarm_runs.fetch_add(1);
+    } else {
+        usr1_runs.fetch_add(1);
+    }
+    for (int pass = 0; pass < passes_per_handler_run; ++pass) {
+        check_every_case(signal_number == SIGALRM ? alarm_errno : usr1_errno);
+    }
+    handlers_active.fetch_sub(1);
+    errno = saved_errno;
+}
+
+void install_handler(int signal_number)
+{
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    // An empty mask: either handler may interrupt the other.
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ASSERT_EQ(sigaction(signal_number, &action, nullptr), 0) << std::strerror(errno);
+}
+
+// One SIGALRM after delay_us, or none for 0. A repeating timer would
+// starve the main thread wherever a handler run outlasts its period, as
+// under qemu; each signal is sent again only once the last one was handled.
+void set_alarm(long delay_us)
+{
+    itimerval timer{};
+    timer.it_value.tv_usec = delay_us;
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+// Runs on its own thread: gives up the process when no call has finished
+// for stall_limit, since the main thread is then stuck inside the library.
+void watch(const std::atomic<bool> &done)
+{
+    unsigned long last = calls.load();
+    Clock::time_point last_change = Clock::now();
+    while (!done.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const unsigned long now_calls = calls.load();
+        if (now_calls != last) {
+            last = now_calls;
+            last_change = Clock::now();
+        } else if (Clock::now() - last_change > stall_limit) {
+            static const char message[] =
+                "deadlock: no call to SQLValidDSN has returned for 5 seconds; a call made from a "
+                "signal handler is waiting for something the code it interrupted holds\n";
+            static_cast<void>(write(STDERR_FILENO, message, sizeof message - 1));
+            _exit(1);
+        }
+    }
+}
+
+TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
+{
+    build_cases();
+    const pthread_t main_thread = pthread_self();
+
+    // The helper threads start with both signals blocked, so that the
+    // timer's process-wide SIGALRM can only land on the main thread.
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGALRM);
+    sigaddset(&both, SIGUSR1);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &both, nullptr), 0);
+    install_handler(SIGALRM);
+    install_handler(SIGUSR1);
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::atomic<bool> done{false};
+    std::thread watchdog(watch, std::cref(done));
+    std::thread sender([&] {
+        while (!done.load()) {
+            const unsigned long runs = usr1_runs.load();
+            pthread_kill(main_thread, SIGUSR1);
+            while (usr1_runs.load() == runs && !done.load()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+            std::this_thread::sleep_for(usr1_pause);
+        }
+    });
+
+    pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
+
+    const Clock::time_point end = Clock::now() + run_cap;
+    unsigned long alarms_seen = 0;
+    set_alarm(alarm_delay_us);
+    while ((alarm_runs.load() < handler_runs_wanted || usr1_runs.load() < handler_runs_wanted) &&
+           Clock::now() < end) {
+        check_every_case(main_errno);
+        if (alarm_runs.load() != alarms_seen) {
+            alarms_seen = alarm_runs.load();
+            set_alarm(alarm_delay_us);
+        }
+    }
+
+    // The handlers stay installed: a signal still on its way must not end
+    // the process.
+    set_alarm(0);
+    pthread_sigmask(SIG_BLOCK, &both, nullptr);
+    done.store(true);
+    sender.join();
+    watchdog.join();
+
+    EXPECT_EQ(wrong_verdicts.load(), 0U) << "first wrong verdict: " << label_of(first_wrong_verdict);
+    EXPECT_EQ(errno_changes.load(), 0U) << "first changed errno: " << label_of(first_errno_change);
+    EXPECT_GE(alarm_runs.load(), handler_runs_needed);
+    EXPECT_GE(usr1_runs.load(), handler_runs_needed);
+    std::printf("%lu calls; handler runs: %lu SIGALRM, %lu SIGUSR1, %lu nested in the other\n",
+                calls.load(), alarm_runs.load(), usr1_runs.load(), nested_runs.load());
+}
+
+} // namespace
