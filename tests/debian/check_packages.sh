@@ -113,9 +113,11 @@ visible=$(readelf -sW "$archive" |
 [ "$visible" = SQLValidDSN ] || fail "libodbc_installer.a offers, other than exactly SQLValidDSN:" $visible
 
 # On the system prefix the package installs into, pkg-config's own
-# filtering must leave only the library, for a static link as well.
+# filtering must leave only the library, for a static link as well. The
+# system folders are the package architecture's, as its pkg-config has them.
 for static in "" --static; do
-  got=$(PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig pkg-config $static --cflags --libs odbc_installer)
+  got=$(PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig PKG_CONFIG_SYSTEM_LIBRARY_PATH=/$lib:/usr/lib \
+    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config $static --cflags --libs odbc_installer)
   [ "$(echo $got)" = -lodbc_installer ] ||
     fail "pkg-config $static --cflags --libs gives '$got', expected '-lodbc_installer'"
 done
