@@ -212,21 +212,6 @@ build() {
   cp "$dir/build/nocheck/"*.deb "$dir/build/nocheck/build.log" "$out/nocheck/"
 }
 
-# A nocheck build compiles the library and no test program; the checked
-# build's log, by the same measure, does compile them.
-nocheck() {
-  local compiled=' -c [^ ]*/'
-  grep -Eq "$compiled"'installer/SQLValidDSN\.cpp$' "$out/nocheck/build.log" ||
-    { echo "the nocheck log shows no compile of the library: is it verbose?"; return 1; }
-  grep -Eq "$compiled"'tests/[^ ]*$' "$out/amd64/odbc-installer_${version}_amd64.build" ||
-    { echo "the checked build's log shows no test program compiled"; return 1; }
-  if grep -E "$compiled"'(tests|examples|bench)/[^ ]*$' "$out/nocheck/build.log"; then
-    echo "the nocheck build compiled the test programs above"
-    return 1
-  fi
-  echo "the nocheck build compiled the library alone"
-}
-
 cross() {
   local dir=$work/cross-arm64
   fresh_chroot "$work/buildd-amd64.tar" "$dir"
@@ -314,7 +299,8 @@ start reprotest reprotest_dsc
 finish build-amd64 build-i386 cross-arm64
 
 steps=(nocheck)
-start nocheck nocheck
+start nocheck tests/debian/check_nocheck.sh "$out/nocheck/build.log" \
+  "$out/amd64/odbc-installer_${version}_amd64.build"
 for arch in amd64 i386 arm64; do
   changes=$out/$arch/odbc-installer_${version}_$arch.changes
   start "packages-$arch" tests/debian/check_packages.sh "$changes"
