@@ -117,14 +117,15 @@ fresh_chroot() {
   cp "$out/source/"*.dsc "$out/source/"*.tar.xz "$2/build/"
 }
 
-# Steps run in the background, each with its own log; a phase waits for
-# its steps and stops the leg when one failed.
+# Steps run in the background, each with its own log and stopping at its
+# first failed command; a phase waits for its steps and stops the leg when
+# one failed.
 declare -A step_pid step_start
 failed=()
 start() {
   local name=$1
   shift
-  ("$@") >"$logs/$name.log" 2>&1 </dev/null &
+  (set -e; "$@") >"$logs/$name.log" 2>&1 </dev/null &
   step_pid[$name]=$!
   step_start[$name]=$SECONDS
   pids+=($!)
@@ -241,9 +242,10 @@ reprotest_dsc() {
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends disorderfs faketime locales-all >/dev/null
     apt-get build-dep -y -qq ./$dsc >/dev/null"
+  local status=0
   ns "$dir" reprotest --vary=+all,-domain_host,-user_group --min-cpus="$(((jobs + 1) / 2))" \
-    --store-dir="$out/reprotest" "$out/source/$dsc" -- chroot "$dir" >"$work/reprotest.log" 2>&1
-  local status=$?
+    --store-dir="$out/reprotest" "$out/source/$dsc" -- chroot "$dir" >"$work/reprotest.log" 2>&1 ||
+    status=$?
   tail -n 40 "$work/reprotest.log"
   cp "$work/reprotest.log" "$out/reprotest.log"
   [ "$status" -eq 0 ] && grep -q '^Reproduction successful' "$work/reprotest.log"
