@@ -1,50 +1,51 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# package.sh [amd64|i386]
-# Builds the Debian binary packages for one architecture (amd64 when none
-# is named) from a scratch copy of the work tree, which stays clean, and
-# leaves the .changes file and everything it lists (the runtime, -dev and
-# dbgsym packages and the .buildinfo) in build/packages/<arch>/.
+# package.sh [--source]
+# Builds the Debian source package and this machine's binary packages,
+# and leaves them in build/packages/: the upstream tarball
+# odbc-installer_<upstream version>.orig.tar.xz, the .dsc and the
+# .debian.tar.xz, the runtime, -dev and dbgsym packages, the .buildinfo,
+# the .changes file that lists them all, and the build's log (.build).
+# With --source it builds the source package alone, which needs only
+# dpkg-dev and debhelper; the binary packages need the build dependencies
+# of debian/control installed.
 #
-# i386 is built on an amd64 host by the host compiler with -m32, as the
-# 32-bit test leg builds; that needs g++-multilib, libc6:i386 (so that
-# dpkg-shlibdeps finds the i386 C library) and binutils-i686-linux-gnu
-# (dh_strip's objcopy). scripts/test.sh installs them when run as root.
+# The upstream tarball is the work tree without debian/, build/, obj-*/ and
+# .git, in name order, owned by 0:0, with normalised modes and every time
+# stamp the changelog's date: the same tree gives the same bytes. The
+# packages are built from that tarball and a copy of debian/ alone, so no
+# build product of the work tree can reach them.
 set -eu
-arch=${1:-amd64}
-case $arch in
-  amd64 | i386) ;;
-  -h | --help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
-  *) echo "usage: $0 [amd64|i386]" >&2; exit 2 ;;
+case ${1:-} in
+  "") build=(dpkg-buildpackage -us -uc) ;;
+  --source) build=(dpkg-buildpackage -S -d -us -uc) ;;
+  -h | --help) sed -n '3,17s/^# \{0,1\}//p' "$0"; exit 0 ;;
+  *) echo "usage: $0 [--source]" >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")/.."
 root=$(pwd)
-host=$(dpkg --print-architecture)
-out=$root/build/packages/$arch
+out=$root/build/packages
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
-scratch=$out/odbc-installer-$version
+upstream=${version%-*}
+stamp=$(dpkg-parsechangelog -l debian/changelog -S Timestamp)
+tree=odbc-installer-$upstream
+orig=odbc-installer_$upstream.orig.tar.xz
 
 rm -rf "$out"
-scripts/copy_sources.sh "$root" "$scratch"
+mkdir -p "$out"
+tar -C "$root" --exclude=./debian --exclude=./build --exclude=./.git --exclude='./obj-*' \
+  --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX,go-w \
+  --mtime="@$stamp" --transform="s,^\\.,$tree,S" -cf - . | xz -6 -T1 >"$out/$orig"
+echo "== $out/$orig"
 
-build=(dpkg-buildpackage -b -us -uc)
-if [ "$arch" = "$host" ]; then
-  : # a native build; dpkg-buildpackage checks the build dependencies
-elif [ "$arch" = i386 ] && [ "$host" = amd64 ]; then
-  # The build dependencies are the host's, so dpkg cannot check them as
-  # i386 ones (-d); the host compiler is told to emit 32-bit code.
-  build+=(-ai386 -d)
-  export CC=gcc CXX=g++ DEB_CFLAGS_APPEND=-m32 DEB_CXXFLAGS_APPEND=-m32 DEB_LDFLAGS_APPEND=-m32
-else
-  echo "cannot build $arch packages on $host" >&2
-  exit 2
-fi
-
-echo "== building the $arch packages in $scratch"
-if ! (cd "$scratch" && "${build[@]}") >"$out/build.log" 2>&1; then
-  tail -n 60 "$out/build.log"
-  echo "the $arch package build failed; its log: $out/build.log" >&2
+tar -C "$out" -xf "$out/$orig"
+cp -R "$root/debian" "$out/$tree/"
+echo "== ${build[*]} in $out/$tree"
+log=$out/odbc-installer_${version}_$([ "${1:-}" = --source ] && echo source || dpkg --print-architecture).build
+if ! (cd "$out/$tree" && "${build[@]}") >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "the package build failed; its log: $log" >&2
   exit 1
 fi
-rm -rf "$scratch"
+rm -rf "${out:?}/$tree"
 ls "$out"

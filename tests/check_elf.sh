@@ -10,6 +10,8 @@
 # --as-needed may drop the C library.
 set -eu
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 sanitized=${6:-}
+# readelf translates its output; the patterns below are the C locale's.
+export LC_ALL=C
 failed=0
 fail() { echo "$library: $*"; failed=1; }
 
