@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # check_exports.sh LIBRARY
-# The dynamic symbol table must define SQLValidDSN, as a global function of
-# default visibility under its plain name, and nothing else. Symbols are
+# LIBRARY, a shared object or a static archive, must offer SQLValidDSN, as
+# a global function of default visibility under its plain name, and
+# nothing else: the dynamic symbol table of a shared object, and every
+# defined, non-local symbol of an archive that is not hidden. Symbols are
 # judged by their ELF type and binding, not by nm's letter: on 64-bit
 # big-endian POWER (ELFv1) a function's symbol points at its descriptor in
 # .opd, a data section, and nm calls it D.
 set -eu
 library=$1
-# One line per defined, non-local symbol: type, binding, visibility, name.
-# The visibility may be followed by a bracketed note (POWER's ELFv2 writes
-# "[<localentry>: 8]"), which moves the section index and name along.
-defined=$(readelf --dyn-syms -W "$library" | awk '
+case $library in
+  *.a) table=--syms ;;
+  *) table=--dyn-syms ;;
+esac
+# One line per defined, non-local, visible symbol: type, binding,
+# visibility, name. The visibility may be followed by a bracketed note
+# (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the section index
+# and name along.
+defined=$(LC_ALL=C readelf "$table" -W "$library" | awk '
   $1 ~ /^[0-9]+:$/ {
     type = $4; bind = $5; visibility = $6; i = 7
     if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-    if ($i != "UND" && bind != "LOCAL") print type, bind, visibility, $(i + 1)
+    if ($i != "UND" && bind != "LOCAL" && visibility != "HIDDEN" && visibility != "INTERNAL")
+      print type, bind, visibility, $(i + 1)
   }')
 if [ "$defined" != "FUNC GLOBAL DEFAULT SQLValidDSN" ]; then
-  echo "$library exports, other than exactly the function SQLValidDSN:"
+  echo "$library offers, other than exactly the function SQLValidDSN:"
   echo "$defined"
   exit 1
 fi
-echo "$library exports exactly SQLValidDSN"
+echo "$library offers exactly SQLValidDSN"

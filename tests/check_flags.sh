@@ -31,7 +31,9 @@ check() {
   args=("$@")
   build=$work/$row
   case $row in parent_*) project=$source/tests/subproject; args+=(-DPARENT_LIBRARY_SOURCE="$source") ;; esac
-  if ! env "${environment[@]}" cmake -S "$project" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+  # Each row starts from no flags of the environment's: a package build
+  # exports its own.
+  if ! env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${environment[@]}" cmake -S "$project" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${args[@]}" "${common_args[@]}" >"$build.log" 2>&1 ||
      ! cmake --build "$build" --target odbc_installer >>"$build.log" 2>&1; then
     cat "$build.log"

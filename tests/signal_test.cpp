@@ -116,9 +116,6 @@ void build_cases()
     }
 }
 
-static_assert(std::atomic<unsigned long>::is_always_lock_free);
-static_assert(std::atomic<int>::is_always_lock_free);
-static_assert(std::atomic<bool>::is_always_lock_free);
 
 std::atomic<unsigned long> calls{0};
 std::atomic<unsigned long> wrong_verdicts{0};
@@ -223,6 +220,12 @@ void watch(const std::atomic<bool> &done)
 
 TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
 {
+    // Only a lock-free atomic may be used from a handler. Where the
+    // compiler cannot promise that (ARMv5TE has no atomic instructions of
+    // its own), the runtime can: libatomic uses the kernel's helpers there.
+    // The handlers use atomics of these two types.
+    ASSERT_TRUE(calls.is_lock_free() && handlers_active.is_lock_free())
+        << "the atomics here are not lock-free, so a handler may not use them";
     build_cases();
     const pthread_t main_thread = pthread_self();
 

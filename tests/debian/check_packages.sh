@@ -108,9 +108,7 @@ for file in "$so" "$archive"; do
 done
 [ -z "$(readelf -SW "$so" | grep -E '\.symtab ')" ] || fail "${so##*/} is not stripped"
 "$here/../check_exports.sh" "$so" >/dev/null || fail "${so##*/} exports other than exactly SQLValidDSN"
-visible=$(readelf -sW "$archive" |
-  awk '$5 ~ /^(GLOBAL|WEAK)$/ && $6 != "HIDDEN" && $6 != "INTERNAL" && $7 != "UND" { print $8 }')
-[ "$visible" = SQLValidDSN ] || fail "libodbc_installer.a offers, other than exactly SQLValidDSN:" $visible
+"$here/../check_exports.sh" "$archive" >/dev/null || fail "libodbc_installer.a offers other than exactly SQLValidDSN"
 
 # On the system prefix the package installs into, pkg-config's own
 # filtering must leave only the library, for a static link as well. The

@@ -156,8 +156,7 @@ debs() { ls "$out/$1"/libodbc-installer1_*.deb "$out/$1"/libodbc-installer-dev_*
 # Both give the same bytes, and no product is in either tarball.
 source_package() {
   local copy=$work/checkout
-  mkdir -p "$copy"
-  tar -C "$root" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
+  scripts/copy_sources.sh "$root" "$copy"
   "$copy/scripts/package.sh" --source
   mv "$copy/build/packages" "$work/first"
   mkdir -p "$copy/build/packages/amd64" "$copy/obj-x86_64-linux-gnu" "$copy/debian/tmp"

@@ -24,10 +24,7 @@ archive=$prefix/$libdir/libodbc_installer.a
 [ -f "$archive" ] || { echo "not installed: $libdir/libodbc_installer.a"; exit 1; }
 
 # Defined, global or weak, and not hidden: what a link can take from it.
-visible=$(LC_ALL=C readelf -sW "$archive" |
-  awk '$5 ~ /^(GLOBAL|WEAK)$/ && $6 != "HIDDEN" && $6 != "INTERNAL" && $7 != "UND" { print $8 }')
-[ "$visible" = SQLValidDSN ] || fail "$archive offers, other than exactly SQLValidDSN:
-$visible"
+"$here/../check_exports.sh" "$archive" || failed=1
 
 # Code that is not position-independent needs text relocations in a
 # shared object, which -z text refuses.
