@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 # copy_sources.sh SOURCE COPY
 # Copies the project's sources from SOURCE into COPY (made fresh), leaving
-# out build folders (build/, debhelper's obj-*/) and version control, so
-# that a build from the copy leaves the work tree clean.
+# out version control and build folders: build/, debhelper's obj-*/, and
+# any other folder that holds a CMakeCache.txt, whatever its name. A build
+# folder inside the sources would otherwise be copied into itself when
+# COPY lies in it.
 set -eu
 source=$1 copy=$2
 rm -rf "$copy"
 mkdir -p "$copy"
-tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
+tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' \
+  --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -

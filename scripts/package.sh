@@ -10,9 +10,10 @@
 # dpkg-dev and debhelper; the binary packages need the build dependencies
 # of debian/control installed.
 #
-# The upstream tarball is the work tree without debian/, build/, obj-*/ and
-# .git, in name order, owned by 0:0, with normalised modes and every time
-# stamp the changelog's date: the same tree gives the same bytes. The
+# The upstream tarball is the work tree without debian/, build/, obj-*/,
+# any other folder that holds a CMakeCache.txt, and .git, in name order,
+# owned by 0:0, with normalised modes and every time stamp the changelog's
+# date: the same tree gives the same bytes. The
 # packages are built from that tarball and a copy of debian/ alone, so no
 # build product of the work tree can reach them.
 set -eu
@@ -34,6 +35,7 @@ orig=odbc-installer_$upstream.orig.tar.xz
 rm -rf "$out"
 mkdir -p "$out"
 tar -C "$root" --exclude=./debian --exclude=./build --exclude=./.git --exclude='./obj-*' \
+  --exclude-tag-all=CMakeCache.txt \
   --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX,go-w \
   --mtime="@$stamp" --transform="s,^\\.,$tree,S" -cf - . | xz -6 -T1 >"$out/$orig"
 echo "== $out/$orig"

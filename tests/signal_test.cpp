@@ -127,6 +127,20 @@ std::atomic<unsigned long> usr1_runs{0};
 std::atomic<unsigned long> nested_runs{0};
 std::atomic<int> handlers_active{0};
 
+// Only a lock-free atomic may be used from a handler. Where the compiler
+// cannot promise that (ARMv5TE has no atomic instructions of its own), the
+// runtime may: libatomic uses the kernel's helpers there. Elsewhere no
+// call to libatomic is made.
+template <typename T>
+bool lock_free(const std::atomic<T> &atomic)
+{
+    if constexpr (std::atomic<T>::is_always_lock_free) {
+        return true;
+    } else {
+        return atomic.is_lock_free();
+    }
+}
+
 void note_fault(std::atomic<unsigned long> &count, std::atomic<int> &first, int index)
 {
     count.fetch_add(1);
@@ -212,7 +226,9 @@ void watch(const std::atomic<bool> &done)
             static const char message[] =
                 "deadlock: no call to SQLValidDSN has returned for 5 seconds; a call made from a "
                 "signal handler is waiting for something the code it interrupted holds\n";
-            static_cast<void>(write(STDERR_FILENO, message, sizeof message - 1));
+            // Nothing is left to do if this write fails: the exit says it.
+            const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
+            static_cast<void>(written);
             _exit(1);
         }
     }
@@ -220,11 +236,8 @@ void watch(const std::atomic<bool> &done)
 
 TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
 {
-    // Only a lock-free atomic may be used from a handler. Where the
-    // compiler cannot promise that (ARMv5TE has no atomic instructions of
-    // its own), the runtime can: libatomic uses the kernel's helpers there.
     // The handlers use atomics of these two types.
-    ASSERT_TRUE(calls.is_lock_free() && handlers_active.is_lock_free())
+    ASSERT_TRUE(lock_free(calls) && lock_free(handlers_active))
         << "the atomics here are not lock-free, so a handler may not use them";
     build_cases();
     const pthread_t main_thread = pthread_self();
