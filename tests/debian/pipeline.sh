@@ -7,8 +7,9 @@
 # cross-built in the amd64 one), checks each architecture's packages
 # against tests/debian/check_packages.sh, runs lintian on the source and
 # every binary upload, blhc on every build log, the autopkgtests and
-# piuparts in clean chroots, reprotest on the .dsc, and a nocheck build,
-# which must compile no test program.
+# piuparts in clean chroots, the amd64 and i386 packages installed side
+# by side, reprotest on the .dsc, and a nocheck build, which must compile
+# no test program.
 #
 # It runs as root on Debian and installs the tools it lacks. The chroots
 # come from the machine's own apt sources, as apt's configuration names
@@ -265,6 +266,32 @@ piuparts_run() {
     --keep-sources-list -t "$work/piuparts-$1" $(debs "$1")
 }
 
+# The amd64 and i386 packages installed side by side, as Multi-Arch: same
+# promises (the files both ship, the header and the manual page, must be
+# the same bytes, or dpkg refuses the second), then purged together with
+# nothing of theirs left.
+coinstall() {
+  local dir=$work/coinstall
+  fresh_chroot "$work/minbase-amd64.tar.gz" "$dir"
+  mkdir -p "$dir/debs"
+  # shellcheck disable=SC2046
+  cp $(debs amd64) $(debs i386) "$dir/debs/"
+  in_chroot "$dir" sh -euc "
+    dpkg --add-architecture i386
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends ./debs/*.deb >/dev/null
+    for triplet in x86_64-linux-gnu i386-linux-gnu; do
+      test -e /usr/lib/\$triplet/libodbc_installer.so.1
+      test -e /usr/lib/\$triplet/libodbc_installer.a
+    done
+    dpkg-query -W -f='\${Package}:\${Architecture} \${db:Status-Status}\n' 'libodbc-installer*'
+    apt-get purge -y -qq libodbc-installer1:amd64 libodbc-installer1:i386 \
+      libodbc-installer-dev:amd64 libodbc-installer-dev:i386 >/dev/null
+    left=\$(find / -xdev \( -path /debs -o -path /build \) -prune -o \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
+    if [ -n \"\$left\" ]; then echo \"left after the purge: \$left\"; exit 1; fi
+    echo 'amd64 and i386 installed side by side, and purged with nothing left'"
+}
+
 # One tag is left out: initial-upload-closes-no-bugs, which asks the first
 # upload to close the bug that announced the package in Debian; there is
 # no such bug to name.
@@ -309,6 +336,8 @@ for arch in amd64 i386 arm64; do
   start "blhc-$arch" blhc_run "$out/$arch/odbc-installer_${version}_$arch.build"
   steps+=("packages-$arch" "lintian-$arch" "blhc-$arch")
 done
+start coinstall coinstall
+steps+=(coinstall)
 for arch in amd64 i386; do
   start "autopkgtest-$arch" autopkgtest_run "$arch"
   start "piuparts-$arch" piuparts_run "$arch"
