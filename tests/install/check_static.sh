@@ -48,20 +48,22 @@ echo "pkg-config --static --cflags --libs: $libs"
 LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP && fail "pkg_config_static is not static"
 consumer "$work/pkg_config_static"
 
-# cmake_consumer NAME [CMAKE_ARG...]: build the fixture and check its program.
+# cmake_consumer NAME FIXTURE PROGRAM [CMAKE_ARG...]: build the fixture
+# project and check its program.
 cmake_consumer() {
-  local name=$1
-  shift
+  local name=$1 fixture=$2 program=$3
+  shift 3
   echo "== CMake: $name"
-  cmake -S "$here/static" -B "$work/$name" -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
+  cmake -S "$fixture" -B "$work/$name" -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
     "$@" >/dev/null
   cmake --build "$work/$name" >/dev/null
-  consumer "$work/$name/consumer"
+  consumer "$work/$name/$program"
 }
-cmake_consumer odbc_installer_static -DCMAKE_PREFIX_PATH="$prefix" \
+cmake_consumer odbc_installer_static "$here/find_package" consumer \
+  -DWANTED_TARGET=odbc_installer::odbc_installer_static -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
-cmake_consumer subproject -DODBC_INSTALLER_SOURCE_DIR="$source" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cflags"
+cmake_consumer subproject "$source/tests/subproject" app -DPARENT_LIBRARY_SOURCE="$source" \
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cflags"
 
 [ "$failed" -eq 0 ] && echo "the static library offers exactly SQLValidDSN, is position-independent, and links in"
 exit "$failed"
