@@ -13,9 +13,9 @@
 # The upstream tarball is the work tree without debian/, build/, obj-*/,
 # any other folder that holds a CMakeCache.txt, and .git, in name order,
 # owned by 0:0, with normalised modes and every time stamp the changelog's
-# date: the same tree gives the same bytes. The
-# packages are built from that tarball and a copy of debian/ alone, so no
-# build product of the work tree can reach them.
+# date: the same tree gives the same bytes. The packages are built from
+# that tarball and a copy of debian/ alone, so no build product of the
+# work tree can reach them.
 set -eu
 case ${1:-} in
   "") build=(dpkg-buildpackage -us -uc) ;;
