@@ -20,7 +20,7 @@ set -eu
 case ${1:-} in
   "") build=(dpkg-buildpackage -us -uc) ;;
   --source) build=(dpkg-buildpackage -S -d -us -uc) ;;
-  -h | --help) sed -n '3,17s/^# \{0,1\}//p' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
   *) echo "usage: $0 [--source]" >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")/.."

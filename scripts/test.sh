@@ -69,7 +69,7 @@ usage() {
 selected=()
 for arg in "$@"; do
   case $arg in
-    -h | --help) usage; exit 0 ;;
+    -h | --help) usage && exit 0; exit 2 ;;
     --list) printf '%s\n' "${legs[@]}"; exit 0 ;;
     *)
       if [ -z "${leg_about[$arg]+set}" ]; then

@@ -18,7 +18,7 @@
 # ends, also when it fails. Any failed step fails the leg, by name.
 set -u
 case ${1:-} in
-  -h | --help) sed -n '3,17s/^# \{0,1\}//p' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
   "") ;;
   *) echo "usage: $0" >&2; exit 2 ;;
 esac
