@@ -10,12 +10,16 @@
 # dpkg-dev and debhelper; the binary packages need the build dependencies
 # of debian/control installed.
 #
-# The upstream tarball is the work tree without debian/, build/, obj-*/,
-# any other folder that holds a CMakeCache.txt, and .git, in name order,
-# owned by 0:0, with normalised modes and every time stamp the changelog's
-# date: the same tree gives the same bytes. The packages are built from
-# that tarball and a copy of debian/ alone, so no build product of the
-# work tree can reach them.
+# In a git checkout the sources are the committed tree of HEAD (git
+# archive), debian/ included: nothing untracked or uncommitted reaches a
+# package, and one commit gives the same bytes wherever it is built.
+# Elsewhere they are the tree without build/, obj-*/, any other folder that
+# holds a CMakeCache.txt, and .git. The upstream tarball is those sources
+# without debian/, in name order, owned by 0:0, with normalised modes and
+# every time stamp the changelog's date, so both ways give the same bytes
+# for the same files. The packages are built from that tarball and the
+# debian/ of the same sources, so no build product of the work tree can
+# reach them.
 set -eu
 case ${1:-} in
   "") build=(dpkg-buildpackage -us -uc) ;;
@@ -24,24 +28,32 @@ case ${1:-} in
   *) echo "usage: $0 [--source]" >&2; exit 2 ;;
 esac
 cd "$(dirname "$0")/.."
-root=$(pwd)
+root=$(pwd -P)
 out=$root/build/packages
-version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+rm -rf "$out"
+mkdir -p "$out"
+sources=$out/sources
+if command -v git >/dev/null 2>&1 &&
+   [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+  echo "== the sources: the commit $(git -C "$root" rev-parse HEAD)"
+  mkdir "$sources"
+  git -C "$root" archive --format=tar HEAD | tar -C "$sources" -xf -
+else
+  echo "== the sources: the work tree $root (not a git checkout)"
+  "$root/scripts/copy_sources.sh" "$root" "$sources"
+fi
+version=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Version)
 upstream=${version%-*}
-stamp=$(dpkg-parsechangelog -l debian/changelog -S Timestamp)
+stamp=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Timestamp)
 tree=odbc-installer-$upstream
 orig=odbc-installer_$upstream.orig.tar.xz
 
-rm -rf "$out"
-mkdir -p "$out"
-tar -C "$root" --exclude=./debian --exclude=./build --exclude=./.git --exclude='./obj-*' \
-  --exclude-tag-all=CMakeCache.txt \
+tar -C "$sources" --exclude=./debian \
   --sort=name --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX,go-w \
   --mtime="@$stamp" --transform="s,^\\.,$tree,S" -cf - . | xz -6 -T1 >"$out/$orig"
 echo "== $out/$orig"
 
-tar -C "$out" -xf "$out/$orig"
-cp -R "$root/debian" "$out/$tree/"
+mv "$sources" "$out/$tree"
 echo "== ${build[*]} in $out/$tree"
 log=$out/odbc-installer_${version}_$([ "${1:-}" = --source ] && echo source || dpkg --print-architecture).build
 if ! (cd "$out/$tree" && "${build[@]}") >"$log" 2>&1; then
