@@ -40,7 +40,8 @@ done
 grep -q '\.buildinfo$' <<<"$listed" || fail "$changes lists no .buildinfo"
 
 # package | Section | Depends (an extended regular expression) | files, one a
-# line, directories left out; a dbgsym file name is its build-id.
+# line in name order, directories left out; a dbgsym file name is its
+# build-id.
 doc=usr/share/doc
 check_package() {
   local package=$1 section=$2 depends=$3 files=$4 deb field got
@@ -52,16 +53,30 @@ check_package() {
   got=$(dpkg-deb -f "$deb" Depends)
   grep -Eqx "$depends" <<<"$got" || fail "$package: Depends is '$got', expected /$depends/"
   got=$(dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*//' | sort)
-  grep -Eqx "$files" <<<"$got" || fail "$package: files are
+  lines_match "$files" "$got" || fail "$package: files are
 $got
-expected /$files/"
+expected, line for line:
+$files"
+}
+
+# lines_match PATTERNS TEXT: as many lines in TEXT as in PATTERNS, each
+# matching the pattern of its line whole. (grep -x with PATTERNS would take
+# any line matching any pattern.)
+lines_match() {
+  local patterns=() lines=() i
+  mapfile -t patterns <<<"$1"
+  mapfile -t lines <<<"$2"
+  [ "${#patterns[@]}" -eq "${#lines[@]}" ] || return 1
+  for i in "${!patterns[@]}"; do
+    grep -Eqx -e "${patterns[$i]}" <<<"${lines[$i]}" || return 1
+  done
 }
 
 check_package libodbc-installer1 libs 'libc6 \(>= [0-9][0-9.~+a-z]*\)' \
-"$doc/libodbc-installer1/changelog\\.Debian\\.gz
-$doc/libodbc-installer1/copyright
-$lib/libodbc_installer\\.so\\.1
-$lib/libodbc_installer\\.so\\.1\\.0\\.0"
+"$lib/libodbc_installer\\.so\\.1
+$lib/libodbc_installer\\.so\\.1\\.0\\.0
+$doc/libodbc-installer1/changelog\\.Debian\\.gz
+$doc/libodbc-installer1/copyright"
 
 check_package libodbc-installer-dev libdevel "libodbc-installer1 \\(= $version\\)" \
 "usr/include/odbc_installer\\.h
@@ -72,13 +87,15 @@ $lib/cmake/odbc_installer/odbc_installerTargets\\.cmake
 $lib/libodbc_installer\\.a
 $lib/libodbc_installer\\.so
 $lib/pkgconfig/odbc_installer\\.pc
+$doc/libodbc-installer-dev/README\\.md(\\.gz)?
 $doc/libodbc-installer-dev/changelog\\.Debian\\.gz
 $doc/libodbc-installer-dev/copyright
+$doc/libodbc-installer-dev/examples/validate_dsn\\.c
 usr/share/man/man3/SQLValidDSN\\.3\\.gz"
 
 check_package libodbc-installer1-dbgsym debug "libodbc-installer1 \\(= $version\\)" \
-"$doc/libodbc-installer1-dbgsym
-usr/lib/debug/\\.build-id/[0-9a-f]{2}/[0-9a-f]{38}\\.debug"
+"usr/lib/debug/\\.build-id/[0-9a-f]{2}/[0-9a-f]{38}\\.debug
+$doc/libodbc-installer1-dbgsym"
 
 # The symbols file as the runtime package ships it. SQLValidDSN came with
 # 1.0.0: a higher minimum version would make every program built against
