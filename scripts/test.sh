@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 # The legs, in the order they run: each with one line on what it proves and
 # the Debian packages it needs beyond the common ones. This list is the one
-# place they are written; the README's table is checked against it.
+# place they are written; the table in docs/testing.md is checked against it.
 legs=()
 declare -A leg_about leg_packages
 leg() { # leg NAME ABOUT [PACKAGE...]
@@ -64,13 +64,16 @@ usage() {
     printf '  %-10s %s\n' "$name" "${leg_about[$name]}"
   done
   echo "As root on Debian it first installs what the legs need; -h, --help: this text."
+  echo "--packages [LEG...]: print the packages every leg needs and those of the legs named."
 }
 
 selected=()
+print_packages=
 for arg in "$@"; do
   case $arg in
     -h | --help) usage && exit 0; exit 2 ;;
     --list) printf '%s\n' "${legs[@]}"; exit 0 ;;
+    --packages) print_packages=1 ;;
     *)
       if [ -z "${leg_about[$arg]+set}" ]; then
         echo "scripts/test.sh: no leg named '$arg'" >&2
@@ -81,13 +84,19 @@ for arg in "$@"; do
       ;;
   esac
 done
-[ "${#selected[@]}" -gt 0 ] || selected=("${legs[@]}")
+[ "${#selected[@]}" -gt 0 ] || [ -n "$print_packages" ] || selected=("${legs[@]}")
 
 wanted=("${common_packages[@]}")
 for name in "${selected[@]}"; do
   # shellcheck disable=SC2206
   wanted+=(${leg_packages[$name]})
 done
+# For a machine that installs them its own way (the releases leg's chroot
+# of a release whose CMake is too old for the presets).
+if [ -n "$print_packages" ]; then
+  printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++'
+  exit 0
+fi
 
 # A package counts as there when dpkg has it installed for the asked
 # architecture (by default the machine's own), or for all.

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# run.sh [RELEASE...]
+# The releases leg: the project built and tested as a user of another
+# Debian release builds it, each release in a clean amd64 buildd chroot
+# made by mmdebstrap from the machine's own apt sources
+# (tests/suite_sources.sh), with that release's compiler, CMake,
+# GoogleTest and analyzers:
+#   trixie, sid  the x86_64 and i686 legs of scripts/test.sh, run inside
+#                the chroot, which installs what they need
+#   bullseye     CMake 3.18, too old for the presets: the plain configure,
+#                build and ctest with warnings as errors, every tool
+#                required and the static library on, then a parent project
+#                that adds the library by add_subdirectory. No i386 row:
+#                the machine's bullseye security source lacks the
+#                libc6:i386 that matches its amd64 libc6.
+# The project goes in as it is in the work tree (tests/releases/job.sh runs
+# there). The chroots run side by side, as many as the cores allow; each
+# prints its tool versions with its results, and its whole log stays in
+# build/releases/. It runs as root on Debian and installs mmdebstrap if it
+# lacks it. Any failed release fails the leg, by name; every chroot and
+# mount goes when the leg ends, also when it fails or is interrupted.
+# Naming releases runs those alone.
+set -u
+case ${1:-} in
+  -h | --help) awk 'NR > 2 && !/^#/ { exit } NR > 2 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
+esac
+cd "$(dirname "$0")/../.." || exit 1
+root=$(pwd)
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+
+# The releases, in the order they are reported, and what runs in each.
+releases=(bullseye trixie sid)
+declare -A what=([bullseye]=plain [trixie]=legs [sid]=legs)
+for release in "$@"; do
+  [ -n "${what[$release]+set}" ] ||
+    { echo "usage: $0 [RELEASE...], RELEASE one of: ${releases[*]}" >&2; exit 2; }
+done
+[ $# -eq 0 ] || releases=("$@")
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "the releases leg runs as root on Debian: it makes chroots and installs what it lacks"
+  exit 1
+fi
+if ! dpkg-query -W -f='${db:Status-Status}\n' mmdebstrap 2>/dev/null | grep -qx installed; then
+  echo "== installing: mmdebstrap"
+  apt-get update -qq &&
+    apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends mmdebstrap >/dev/null ||
+    { echo "could not install: mmdebstrap"; exit 1; }
+fi
+
+# As many chroots at once as there are pairs of cores, at least one; each
+# builds and tests with its share of the cores.
+cores=$(nproc 2>/dev/null || echo 2)
+slots=$((cores / 2))
+[ "$slots" -ge 1 ] || slots=1
+[ "$slots" -le "${#releases[@]}" ] || slots=${#releases[@]}
+share=$(((cores + slots - 1) / slots))
+
+out=$root/build/releases
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d /var/tmp/odbc-installer-releases.XXXXXX)
+
+# Each chroot is a job in a process group of its own (set -m), so that
+# everything it started goes with it; then every mount below the work
+# folder, where mmdebstrap makes its chroots (TMPDIR), then the folder.
+set -m
+declare -A pid=()
+cleanup() {
+  local release mount
+  for release in "${!pid[@]}"; do kill -TERM -- "-${pid[$release]}" 2>/dev/null; done
+  wait 2>/dev/null
+  for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
+    umount -l "$mount"
+  done
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
+mkdir -p "$work/tmp"
+
+# chroot RELEASE: make the release's chroot, run its job inside, and let
+# mmdebstrap take the chroot away again.
+chroot_job() {
+  local release=$1 include=()
+  tests/suite_sources.sh "$release" >"$work/$release.sources" || return 1
+  # Without presets the job cannot ask scripts/test.sh to install, so the
+  # packages every leg needs come in with the chroot.
+  [ "${what[$release]}" = legs ] ||
+    include=("--include=$(scripts/test.sh --packages | paste -sd, -)")
+  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
+    --aptopt='Acquire::Check-Valid-Until "false"' "${include[@]}" \
+    --customize-hook="copy-in $work/odbc_installer /" \
+    --customize-hook="chroot \"\$1\" bash /odbc_installer/tests/releases/job.sh $release ${what[$release]} $share" \
+    "$release" /dev/null "$work/$release.sources" </dev/null
+}
+
+echo "== releases leg: $cores cores, $slots chroots at a time, $share cores each"
+declare -A started=() status=() seconds=()
+waiting=("${releases[@]}")
+running=0
+while [ "${#waiting[@]}" -gt 0 ] || [ "$running" -gt 0 ]; do
+  while [ "${#waiting[@]}" -gt 0 ] && [ "$running" -lt "$slots" ]; do
+    release=${waiting[0]}
+    waiting=("${waiting[@]:1}")
+    echo "== $release: ${what[$release]} (log: build/releases/$release.log)"
+    chroot_job "$release" >"$out/$release.log" 2>&1 &
+    pid[$release]=$!
+    started[$release]=$SECONDS
+    running=$((running + 1))
+  done
+  wait -n -p finished
+  code=$?
+  for release in "${!pid[@]}"; do
+    [ "${pid[$release]}" = "${finished:-}" ] || continue
+    status[$release]=$code
+    seconds[$release]=$((SECONDS - started[$release]))
+    unset "pid[$release]"
+    running=$((running - 1))
+  done
+done
+
+# Each release's versions and outcome; the end of the log of any that failed.
+failed=()
+for release in "${releases[@]}"; do
+  grep -h "^== $release versions:" "$out/$release.log" || echo "== $release versions: not reached"
+  if [ "${status[$release]}" -eq 0 ]; then
+    grep -h '^legs: \|^100% tests passed' "$out/$release.log" | sed "s/^/   $release: /"
+    echo "== $release: passed in ${seconds[$release]} s"
+  else
+    tail -n 60 "$out/$release.log" | sed "s/^/   $release: /"
+    echo "== $release: FAILED (status ${status[$release]}) in ${seconds[$release]} s"
+    failed+=("$release")
+  fi
+done
+[ "${#failed[@]}" -eq 0 ] || { echo "releases failed: ${failed[*]}"; exit 1; }
+echo "releases: all ${#releases[@]} passed"
