@@ -17,7 +17,7 @@
 # own release.
 set -u
 case ${1:-} in
-  -h | --help) awk 'NR > 2 && !/^#/ { exit } NR > 2 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/../scripts/print_header.sh" "$0" ;;
   "" | -*) echo "usage: $0 SUITE" >&2; exit 2 ;;
 esac
 [ $# -eq 1 ] || { echo "usage: $0 SUITE" >&2; exit 2; }

@@ -11,7 +11,7 @@
 # line of the release's tool versions.
 set -u
 case ${1:-} in
-  -h | --help) awk 'NR > 2 && !/^#/ { exit } NR > 2 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
 esac
 [ $# -eq 3 ] || { echo "usage: $0 RELEASE legs|plain JOBS" >&2; exit 2; }
 release=$1 what=$2 jobs=$3

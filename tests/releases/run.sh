@@ -23,7 +23,7 @@
 # Naming releases runs those alone.
 set -u
 case ${1:-} in
-  -h | --help) awk 'NR > 2 && !/^#/ { exit } NR > 2 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
 esac
 cd "$(dirname "$0")/../.." || exit 1
 root=$(pwd)
