@@ -42,6 +42,9 @@ else
   echo "== the sources: the work tree $root (not a git checkout)"
   "$root/scripts/copy_sources.sh" "$root" "$sources"
 fi
+# The modes as the upstream tarball has them, for debian/ too: neither the
+# umask nor git's (tar.umask) may show in a package.
+chmod -R u+rw,go=rX,go-w "$sources"
 version=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Version)
 upstream=${version%-*}
 stamp=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Timestamp)
