@@ -48,7 +48,7 @@ cross_leg mipsel mipsel mipsel-linux-gnu "mipsel: 32-bit little-endian MIPS, o32
 cross_leg ppc64 ppc64 powerpc64-linux-gnu "ppc64: 64-bit big-endian POWER, ELFv1, under qemu-ppc64"
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
-leg debian "the Debian packages in clean chroots (amd64, native i386, arm64 cross): lintian, blhc, autopkgtest, reprotest, piuparts"
+leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 cross) and a trixie build: sid's lintian, blhc, autopkgtest, reprotest, piuparts"
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
