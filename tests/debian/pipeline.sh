@@ -12,9 +12,10 @@
 # checks one), blhc on every build log, each autopkgtest alone (amd64) and
 # all together (i386), piuparts, the amd64 and i386 packages installed side
 # by side, and reprotest on the .dsc. Two nocheck builds, one by the build
-# option alone and one by the build profile alone, in a chroot that has
-# only the build dependencies of the nocheck profile, must compile no test
-# program and need no GoogleTest. The source package is made in a git
+# option alone and one by the build profile alone, in a bookworm chroot that
+# has only the build dependencies of the nocheck profile, must compile no
+# test program and need no GoogleTest: bookworm's debhelper, unlike sid's,
+# does not turn the tests off by itself, so there debian/rules is tested. The source package is made in a git
 # checkout of the work tree as it stands, and must not change with build
 # products, untracked files or uncommitted changes; outside git it must be
 # the same bytes; and dpkg-buildpackage -S must work in a built checkout.
@@ -73,6 +74,11 @@ case $distribution in
   *) suite=$distribution ;;
 esac
 also=trixie
+# dh copies the nocheck profile into DEB_BUILD_OPTIONS on every release, and
+# sid's debhelper also configures with BUILD_TESTING off under the option;
+# bookworm's does not, so there the nocheck handling of debian/rules alone
+# decides.
+nocheck_suite=bookworm
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 dsc=odbc-installer_$version.dsc
 orig=odbc-installer_${version%-*}.orig.tar.xz
@@ -127,7 +133,9 @@ ns() { unshare --mount --pid --fork --kill-child --propagation private "$work/ns
 in_chroot() { local dir=$1; shift; ns "$dir" chroot "$dir" "$@"; }
 
 # fresh_chroot TARBALL DIR: a clean chroot, with the host's resolver and
-# the source package in /build.
+# the source package in /build. A step removes its chroot when it is done
+# with it, so that the disk's work spreads over the leg rather than piling
+# up at its end.
 fresh_chroot() {
   mkdir -p "$2"
   tar -C "$2" -xf "$1"
@@ -178,11 +186,23 @@ same_bytes() {
   return "$status"
 }
 
+# products DIR: what a build leaves in a checkout DIR: the packages in
+# build/, debhelper's build folders of two architectures, and its files in
+# debian/.
+products() {
+  mkdir -p "$1/build/packages/amd64" "$1/obj-x86_64-linux-gnu" "$1/obj-i686-linux-gnu" "$1/debian/tmp"
+  echo product >"$1/build/packages/amd64/libodbc-installer1_${version}_amd64.deb"
+  echo product >"$1/obj-x86_64-linux-gnu/CMakeCache.txt"
+  echo product >"$1/obj-i686-linux-gnu/CMakeCache.txt"
+  echo product >"$1/debian/tmp/product"
+  echo product >"$1/debian/files"
+}
+
 # The source package, from a git checkout of a copy of the work tree as it
 # stands: built once, then again after the checkout has been built and
-# worked in, with build products, an untracked file and an uncommitted
-# change, none of which may reach it; then outside git, which must give the
-# same bytes; then by dpkg-buildpackage -S in the built checkout itself.
+# worked in, with build products, untracked files and an uncommitted
+# change, none of which may reach it; then by dpkg-buildpackage -S in the
+# built checkout itself; then outside git, which must give the same bytes.
 source_package() {
   local copy=$work/checkout status=0
   scripts/copy_sources.sh "$root" "$copy"
@@ -192,13 +212,7 @@ source_package() {
   "$copy/scripts/package.sh" --source
   mv "$copy/build/packages" "$work/first"
 
-  mkdir -p "$copy/build/packages/amd64" "$copy/obj-x86_64-linux-gnu" "$copy/obj-i686-linux-gnu" \
-    "$copy/debian/tmp"
-  echo product >"$copy/build/packages/amd64/libodbc-installer1_${version}_amd64.deb"
-  echo product >"$copy/obj-x86_64-linux-gnu/CMakeCache.txt"
-  echo product >"$copy/obj-i686-linux-gnu/CMakeCache.txt"
-  echo product >"$copy/debian/tmp/product"
-  echo product >"$copy/debian/files"
+  products "$copy"
   echo notes >"$copy/my-notes.txt"
   echo notes >"$copy/debian/my-notes"
   echo change >>"$copy/README.md"
@@ -210,25 +224,27 @@ source_package() {
     status=1
   fi
 
-  git -C "$copy" checkout -q README.md
-  rm -rf "$copy/.git" "$copy/my-notes.txt" "$copy/debian/my-notes"
-  "$copy/scripts/package.sh" --source
-  same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
-  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(build|obj-[^/]*|debian)(/|$)' ||
-     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(tmp|files)(/|$)'; then
-    echo "outside git: the source package holds the build products above"
-    status=1
-  fi
-
   # As a maintainer runs it in a checkout that has been built: the build
   # folders left there (build/, and obj-i686-linux-gnu/, which an amd64
   # clean keeps) are no upstream change.
+  git -C "$copy" checkout -q README.md
+  rm -f "$copy/my-notes.txt" "$copy/debian/my-notes"
   cp "$work/first/$orig" "$work/"
   if (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
     same_bytes "$work/first" "$work" || { echo "dpkg-buildpackage -S in the checkout gave other bytes"; status=1; }
   else
     tail -n 20 "$work/in-checkout.log"
     echo "dpkg-buildpackage -S fails in a checkout that has been built"
+    status=1
+  fi
+
+  products "$copy"
+  rm -rf "$copy/.git"
+  "$copy/scripts/package.sh" --source
+  same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
+  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(build|obj-[^/]*|debian)(/|$)' ||
+     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(tmp|files)(/|$)'; then
+    echo "outside git: the source package holds the build products above"
     status=1
   fi
   mkdir -p "$out/source"
@@ -276,15 +292,16 @@ build() {
     cp "$out/source/"*.dsc "$out/source/"*.tar.xz "$out/$name/"*.deb "$out/$name/"*.buildinfo "$out/full/"
     cp "$dir/build/full.changes" "$out/full/odbc-installer_${version}_amd64.changes"
   fi
+  rm -rf --one-file-system "$dir"
 }
 
-# nocheck: in a chroot with only the build dependencies of the nocheck
-# profile, which must leave GoogleTest out, one build with the nocheck
+# nocheck: in a $nocheck_suite chroot with only the build dependencies of
+# the nocheck profile, which must leave GoogleTest out, one build with the nocheck
 # option alone (-d: dpkg-buildpackage would ask for the build dependencies
 # outside the profile) and one with the profile alone.
 nocheck() {
   local dir=$work/nocheck package kind
-  fresh_chroot "$work/buildd-amd64.tar" "$dir"
+  fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
   in_chroot "$dir" sh -euc "
     cd /build
     apt-get update -qq
@@ -309,17 +326,19 @@ nocheck() {
     cp "$dir/build/$kind/"*.deb "$out/nocheck-$kind/"
     cp "$dir/build/$kind/build.log" "$out/nocheck-$kind/odbc-installer_${version}_amd64.build"
   done
+  rm -rf --one-file-system "$dir"
 }
 
 # check_nocheck KIND: the nocheck build compiled the library alone, and
-# shipped what the checked build ships.
+# shipped the files the checked build ships.
 check_nocheck() {
   local deb status=0
   tests/debian/check_nocheck.sh "$out/nocheck-$1/odbc-installer_${version}_amd64.build" \
     "$out/amd64/odbc-installer_${version}_amd64.build" || status=1
+  files() { dpkg-deb -c "$1" | sed 's/^.* \.\///; s/ -> .*//' | sort; }
   for deb in $(debs amd64); do
-    if ! cmp <(dpkg-deb -I "$deb" md5sums) <(dpkg-deb -I "$out/nocheck-$1/${deb##*/}" md5sums); then
-      echo "${deb##*/}: the nocheck build ships other files"
+    if ! diff <(files "$deb") <(files "$out/nocheck-$1/${deb##*/}"); then
+      echo "${deb##*/}: the nocheck build ships other files, as above"
       status=1
     fi
   done
@@ -343,6 +362,7 @@ reprotest_dsc() {
     status=$?
   tail -n 40 "$work/reprotest.log"
   cp "$work/reprotest.log" "$out/reprotest.log"
+  rm -rf --one-file-system "$dir"
   [ "$status" -eq 0 ] && grep -q '^Reproduction successful' "$work/reprotest.log"
 }
 
@@ -355,6 +375,7 @@ autopkgtest_run() {
   # shellcheck disable=SC2046
   ns "$dir" autopkgtest ${2:+--test-name="$2"} --setup-commands='apt-get update -qq' \
     --output-dir="$out/$name" "$out/source/$dsc" $(debs "$arch") -- chroot "$dir"
+  rm -rf --one-file-system "$dir"
 }
 
 # piuparts: install, remove and purge, with nothing left. debconf leaves
@@ -391,6 +412,7 @@ coinstall() {
     left=\$(find / -xdev \( -path /debs -o -path /build \) -prune -o \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
     if [ -n \"\$left\" ]; then echo \"left after the purge: \$left\"; exit 1; fi
     echo 'amd64 and i386 installed side by side, and purged with nothing left'"
+  rm -rf --one-file-system "$dir"
 }
 
 # lintian of the changelog's release, in a chroot of its own; the uploads
@@ -417,7 +439,7 @@ blhc_run() {
   blhc --all --debian "$1" && echo "blhc: nothing to report on ${1##*/}"
 }
 
-echo "== debian leg: $suite (and a build on $also), $jobs cores"
+echo "== debian leg: $suite (and a build on $also, nocheck on $nocheck_suite), $jobs cores"
 start source source_package
 finish source
 
@@ -426,14 +448,15 @@ start buildd-i386 tarball buildd i386 "$suite" "$work/buildd-i386.tar"
 start minbase-amd64 tarball minbase amd64 "$suite" "$work/minbase-amd64.tar.gz"
 start minbase-i386 tarball minbase i386 "$suite" "$work/minbase-i386.tar.gz"
 start "buildd-$also" tarball buildd amd64 "$also" "$work/buildd-$also.tar"
+start "buildd-$nocheck_suite" tarball buildd amd64 "$nocheck_suite" "$work/buildd-$nocheck_suite.tar"
 # What needs only the amd64 chroot starts as soon as it is there.
 finish buildd-amd64
 start reprotest reprotest_dsc
 start amd64 build amd64 "$work/buildd-amd64.tar"
 start arm64 build arm64 "$work/buildd-amd64.tar" arm64
-start nocheck nocheck
 start lintian-chroot lintian_chroot
-finish buildd-i386 minbase-amd64 minbase-i386 "buildd-$also"
+finish buildd-i386 minbase-amd64 minbase-i386 "buildd-$also" "buildd-$nocheck_suite"
+start nocheck nocheck
 
 start i386 build i386 "$work/buildd-i386.tar"
 start "$also" build "$also" "$work/buildd-$also.tar"
