@@ -15,10 +15,11 @@
 # option alone and one by the build profile alone, in a bookworm chroot that
 # has only the build dependencies of the nocheck profile, must compile no
 # test program and need no GoogleTest: bookworm's debhelper, unlike sid's,
-# does not turn the tests off by itself, so there debian/rules is tested. The source package is made in a git
-# checkout of the work tree as it stands, and must not change with build
-# products, untracked files or uncommitted changes; outside git it must be
-# the same bytes; and dpkg-buildpackage -S must work in a built checkout.
+# does not turn the tests off by itself, so there debian/rules is tested.
+# The source package is made in a git checkout of the work tree as it
+# stands, and must not change with build products, untracked files or
+# uncommitted changes; outside git it must be the same bytes; and
+# dpkg-buildpackage -S must work in a built checkout.
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -296,9 +297,9 @@ build() {
 }
 
 # nocheck: in a $nocheck_suite chroot with only the build dependencies of
-# the nocheck profile, which must leave GoogleTest out, one build with the nocheck
-# option alone (-d: dpkg-buildpackage would ask for the build dependencies
-# outside the profile) and one with the profile alone.
+# the nocheck profile, which must leave GoogleTest out, one build with the
+# nocheck option alone (-d: dpkg-buildpackage would ask for the build
+# dependencies outside the profile) and one with the profile alone.
 nocheck() {
   local dir=$work/nocheck package kind
   fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
