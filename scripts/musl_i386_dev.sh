@@ -10,7 +10,7 @@
 # made for that version in that place is left as it is.
 set -u
 case ${1:-} in
-  -h | --help) sed -n '3,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
   "" | -*) echo "usage: $0 DIR" >&2; exit 2 ;;
 esac
 dir=$1
