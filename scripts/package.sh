@@ -36,6 +36,8 @@ sources=$out/sources
 if command -v git >/dev/null 2>&1 &&
    [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
   echo "== the sources: the commit $(git -C "$root" rev-parse HEAD)"
+  [ -z "$(git -C "$root" status --porcelain --untracked-files=no)" ] ||
+    echo "== note: the uncommitted changes of the work tree are left out"
   mkdir "$sources"
   git -C "$root" archive --format=tar HEAD | tar -C "$sources" -xf -
 else
