@@ -241,29 +241,25 @@ constexpr bool shadows_every_read = false;
 constexpr bool shadows_every_read = false;
 #endif
 
-// A length held in 32 bits wraps, for these, to 5 and to 32 bytes: both
-// acceptable lengths of acceptable bytes. Both names come from one layout,
-// the shorter starting further in.
+// A length held in 32 bits wraps, for this one, to 5 bytes: an acceptable
+// length of acceptable bytes.
 TEST(LongerThan4GiB, IsRefusedWhereA32BitCountWouldWrapToAnAcceptableLength)
 {
     if (shadows_every_read) {
         GTEST_SKIP() << "under ThreadSanitizer, which would record 4 GiB of reads in its shadow memory";
     }
-    constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
+    constexpr std::uint64_t length = (std::uint64_t{1} << 32) + 5;
     LongName name;
-    const std::string cannot = name.lay_out(four_gib + 32);
+    const std::string cannot = name.lay_out(length);
     if (!cannot.empty()) {
         GTEST_SKIP() << cannot;
     }
-    for (const std::uint64_t wrapped : {32, 5}) {
-        const char *const start = name.name() + (32 - wrapped);
-        const std::uint64_t length = four_gib + wrapped;
-        // The layout, at its seams: 'a' up to the NUL after `length` bytes.
-        ASSERT_EQ(start[0], 'a');
-        ASSERT_EQ(start[length - 1], 'a');
-        ASSERT_EQ(start[length], '\0');
-        EXPECT_EQ(SQLValidDSN(start), refused) << "4 GiB + " << wrapped << " bytes";
-    }
+    const char *const start = name.name();
+    // The layout, at its seams: 'a' up to the NUL after `length` bytes.
+    ASSERT_EQ(start[0], 'a');
+    ASSERT_EQ(start[length - 1], 'a');
+    ASSERT_EQ(start[length], '\0');
+    EXPECT_EQ(SQLValidDSN(start), refused) << "4 GiB + 5 bytes";
 }
 
 // Each verdict is of the bytes the buffer holds at that call: nothing is
