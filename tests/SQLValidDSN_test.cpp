@@ -255,10 +255,12 @@ TEST(LongerThan4GiB, IsRefusedWhereA32BitCountWouldWrapToAnAcceptableLength)
         GTEST_SKIP() << cannot;
     }
     const char *const start = name.name();
+    // Reached on 64-bit only, where a size_t holds the length.
+    const auto size = static_cast<std::size_t>(length);
     // The layout, at its seams: 'a' up to the NUL after `length` bytes.
     ASSERT_EQ(start[0], 'a');
-    ASSERT_EQ(start[length - 1], 'a');
-    ASSERT_EQ(start[length], '\0');
+    ASSERT_EQ(start[size - 1], 'a');
+    ASSERT_EQ(start[size], '\0');
     EXPECT_EQ(SQLValidDSN(start), refused) << "4 GiB + 5 bytes";
 }
 
