@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_install.sh [--static SOURCE_DIR CXX_COMPILER] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
+# check_install.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
 # Installs the build into a fresh prefix and builds and runs a consumer
 # through pkg-config and a plain compiler call there. Then moves the prefix
 # elsewhere and, against the moved tree alone, builds and runs a consumer
@@ -16,13 +16,13 @@
 # into a shared object without text relocations, and consumers that run
 # with the library linked in: one fully static through
 # `pkg-config --static`, one through the CMake package's static target, and
-# one that builds this project (from SOURCE_DIR, with CXX_COMPILER) inside
-# its own with BUILD_SHARED_LIBS off.
+# one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
+# CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
 set -eu
 static=0
 if [ "$1" = --static ]; then
-  static=1 source=$2 cxx=$3
-  shift 3
+  static=1 source=$2 cxx=$3 cxxflags=$4
+  shift 4
 fi
 build=$1 work=$2 libdir=$3 version=$4 cc=$5
 shift 5
@@ -166,7 +166,7 @@ static_consumer "$work/find_package_static/consumer"
 echo "== CMake: this project inside another, BUILD_SHARED_LIBS off"
 cmake -S "$source/tests/subproject" -B "$work/subproject_static" -DPARENT_LIBRARY_SOURCE="$source" \
   -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cflags" >/dev/null
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" >/dev/null
 cmake --build "$work/subproject_static" >/dev/null
 static_consumer "$work/subproject_static/app"
 echo "the static library offers exactly SQLValidDSN, is position-independent, and links in"
