@@ -59,12 +59,15 @@ check() {
   # object (or, on x86_64, cannot be linked there at all), which -z text
   # refuses.
   if [ "${#targets[@]}" -gt 1 ]; then
-    local cxx cxxflags ldflags
-    cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-    cxxflags=$(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt")
-    ldflags=$(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt")
-    # shellcheck disable=SC2086
-    "$cxx" $cxxflags $ldflags -shared -Wl,-z,text -Wl,--whole-archive "$build/libodbc_installer.a" \
+    # With the C++ flags it was compiled with (parsed as a shell would: a
+    # toolchain may quote some), linked by the C compiler as a C program's
+    # shared object would be: the archive needs no C++ runtime, and a
+    # toolchain may have none.
+    local cc cxxflags ldflags
+    cc=$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+    eval "cxxflags=($(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
+    eval "ldflags=($(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
+    "$cc" "${cxxflags[@]}" "${ldflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$build/libodbc_installer.a" \
       -Wl,--no-whole-archive -o "$build/probe.so" >>"$build.log" 2>&1 ||
       { cat "$build.log"; fail "libodbc_installer.a does not link into a shared object"; }
   fi
@@ -106,7 +109,7 @@ check env_cppflags          2       1         1      CPPFLAGS=$fortify3   --
 check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
 check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
 # A compiler without default PIE, as elsewhere than on Debian.
-check no_pie                2       1         1                           -- -DCMAKE_C_FLAGS=-fno-pie -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie
+check no_pie                2       1         1      CFLAGS=-fno-pie CXXFLAGS=-fno-pie LDFLAGS=-no-pie --
 
 # As debian/rules builds: dpkg-buildflags supplies the hardening, with
 # CPPFLAGS folded into the compile flags as debhelper does.
