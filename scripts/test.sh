@@ -37,8 +37,10 @@ leg i686 "32-bit x86, the host compiler with -m32: every test, the benchmark bui
 # amd64 libclang-rt-14-dev, which clang only recommends.
 leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
   clang libclang-rt-14-dev g++-multilib
-# A leg for each cross row of cmake/architectures.txt, in the table's order;
-# the row's cells are trimmed of blanks, and none is empty.
+# A leg for each cross row of cmake/architectures.txt, in the table's order.
+# The cells, trimmed of blanks, go on as tab-separated fields; read merges
+# runs of tabs, which no row has: the table's reader (its own test) refuses
+# an empty cell.
 while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
   [ "$build" = cross ] || continue
   cross_leg "$name" "$debian" "$triplet" "$name: $bits-bit $endian-endian $about, under $emulator"
