@@ -18,6 +18,22 @@ fail() { echo "$row: $*"; failed=1; }
 # count PATTERN TEXT: how many times the fixed string PATTERN occurs.
 count() { grep -oF -- "$1" <<<"$2" | wc -l; }
 
+# gcc_spelled LINE: a link line with its linker arguments as GCC's rules
+# write them (-Wl,-z,relro), where clang's write -Xlinker -z -Xlinker relro:
+# each -Xlinker word joins the -Wl, word before it.
+gcc_spelled() {
+  awk '{
+    out = ""
+    for (i = 1; i <= NF; i++) {
+      word = $i
+      if (word == "-Xlinker" && i < NF) word = "-Wl," $(++i)
+      if (word ~ /^-Wl,/ && out ~ /(^| )-Wl,[^ ]*$/) out = out "," substr(word, 5)
+      else out = out (out == "" ? "" : " ") word
+    }
+    print out
+  }' <<<"$1"
+}
+
 # check ROW FORTIFY PROTECTOR RELRO ENV_ASSIGNMENT... -- CMAKE_ARG...
 #   FORTIFY: the one _FORTIFY_SOURCE level expected on the compile line, or
 #   - for none; PROTECTOR and RELRO: 1 or 0, how often -fstack-protector-strong
@@ -41,7 +57,7 @@ check() {
     return
   fi
   compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
-  link=$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")
+  link=$(gcc_spelled "$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")")
   if [ "$row" = default ]; then
     grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
       fail "a configure without a build type did not cache RelWithDebInfo"
@@ -81,15 +97,40 @@ check env_cppflags          2       1         1      CPPFLAGS=$fortify3   --
 check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
 check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
 
+# The C++ compiler the rows build with, as CMake would pick it.
+cxx=${CXX:-c++}
+for arg in "$@"; do
+  case $arg in -DCMAKE_CXX_COMPILER=* | -DCMAKE_CXX_COMPILER:*=*) cxx=${arg#*=} ;; esac
+done
+clang=
+"$cxx" -dM -E -x c++ /dev/null 2>/dev/null | grep -q '^#define __clang__ ' && clang=yes
+
+# buildflag OPTIONS VAR: what dpkg-buildflags gives for VAR, for this
+# compiler. dpkg writes the PIE choice as GCC specs files, which clang
+# rejects as an unused argument; for clang each becomes the flag it stands
+# for, and a specs file with no such flag fails the run.
+buildflag() {
+  local flags
+  flags=$(DEB_BUILD_MAINT_OPTIONS=$1 "$DPKG_BUILDFLAGS" --get "$2")
+  if [ -n "$clang" ]; then
+    flags=$(sed -E 's|-specs=[^ ]*/no-pie-compile\.specs|-fno-pie|g; s|-specs=[^ ]*/no-pie-link\.specs|-no-pie|g' <<<"$flags")
+    case " $flags " in
+      *" -specs="*) echo "$1 $2: no clang flag for: $flags" >&2; return 1 ;;
+    esac
+  fi
+  printf '%s\n' "$flags"
+}
+
 # As debian/rules builds: dpkg-buildflags supplies the hardening, with
 # CPPFLAGS folded into the compile flags as debhelper does.
 if [ -n "${DPKG_BUILDFLAGS:-}" ]; then
   for options in hardening=+all hardening=-all; do
     deb_env=()
     for var in CFLAGS CXXFLAGS LDFLAGS CPPFLAGS; do
-      deb_env+=("$var=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get $var)")
+      flags=$(buildflag $options $var) || { row=dpkg_$options; fail "unusable flags"; continue 2; }
+      deb_env+=("$var=$flags")
     done
-    cppflags=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get CPPFLAGS)
+    cppflags=${deb_env[3]#CPPFLAGS=}
     deb_env+=("CFLAGS=$cppflags ${deb_env[0]#CFLAGS=}" "CXXFLAGS=$cppflags ${deb_env[1]#CXXFLAGS=}")
     if [ $options = hardening=+all ]; then
       check dpkg_hardening  2       1         1      "${deb_env[@]}"      -- -DCMAKE_BUILD_TYPE=None -DODBC_INSTALLER_HARDENING=OFF
