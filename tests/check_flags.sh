@@ -6,8 +6,8 @@
 # without a second definition; ODBC_INSTALLER_HARDENING=OFF must leave the
 # hardening to the caller (as debian/rules does with dpkg-buildflags), so
 # that no flag appears twice; and what is the library's own (hidden
-# visibility, the prefix maps, --no-undefined, --as-needed, --exclude-libs)
-# must stay in every build. The rows that build as debian/rules does need
+# visibility, the prefix maps on the compile and link lines, --no-undefined,
+# --as-needed, --exclude-libs) must stay in every build. The rows that build as debian/rules does need
 # DPKG_BUILDFLAGS, the path of dpkg-buildflags, in the environment.
 set -u
 source=$1 work=$2
@@ -78,6 +78,8 @@ check() {
   for flag in --no-undefined --as-needed --exclude-libs,ALL; do
     [ "$(count "$flag" "$link")" -eq 1 ] || fail "$flag is not on the link line once"
   done
+  # Under LTO the link makes the code and its debug information.
+  [ "$(count -ffile-prefix-map= "$link")" -ge 1 ] || fail "-ffile-prefix-map= is missing from the link line"
 }
 
 rm -rf "$work"
