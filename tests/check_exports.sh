@@ -14,11 +14,29 @@ case $library in
   *.a) table=--syms ;;
   *) table=--dyn-syms ;;
 esac
+# An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its
+# members are compiled to the ELF objects a link would make of them, and
+# those are judged. CMake names each member after its source, so no two
+# members share a name.
+files=("$library")
+if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
+  command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  archive=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
+  (cd "$work" && ar x "$archive")
+  files=("$work"/*)
+  for member in "${files[@]}"; do
+    if LC_ALL=C readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
+      clang -c -x ir "$member" -o "$member.elf" && mv "$member.elf" "$member"
+    fi
+  done
+fi
 # One line per defined, non-local, visible symbol: type, binding,
 # visibility, name. The visibility may be followed by a bracketed note
 # (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the section index
 # and name along.
-defined=$(LC_ALL=C readelf "$table" -W "$library" | awk '
+defined=$(LC_ALL=C readelf "$table" -W "${files[@]}" | awk '
   $1 ~ /^[0-9]+:$/ {
     type = $4; bind = $5; visibility = $6; i = 7
     if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
