@@ -4,7 +4,8 @@
 # Installs the build into a fresh prefix and checks its static archive:
 # SQLValidDSN its only global symbol, objects that link into a shared
 # object without text relocations, and consumers that run with the library
-# linked in: one fully static through `pkg-config --static`, one through
+# linked in: one fully static through `pkg-config --static`, one built
+# without LTO where the archive's objects carry code, one through
 # the CMake package's static target, and one that builds this project
 # inside its own with BUILD_SHARED_LIBS off.
 set -eu
@@ -47,6 +48,28 @@ echo "pkg-config --static --cflags --libs: $libs"
 "$cc" $cflags -static "$here/consumer.c" $libs -o "$work/pkg_config_static"
 LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP && fail "pkg_config_static is not static"
 consumer "$work/pkg_config_static"
+
+# Built with LTO and fat objects, the archive also holds the code that a
+# consumer built without LTO links. Of LTO objects alone (LTO flags without
+# -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
+# code, and the consumers above and below are built with the same flags.
+lto='' fat=''
+for flag in $cflags; do
+  case $flag in
+    -flto | -flto=*) lto=yes ;;
+    -fno-lto) lto= ;;
+    -ffat-lto-objects) fat=yes ;;
+    -fno-fat-lto-objects) fat= ;;
+  esac
+done
+if [ -n "$lto" ] && [ -z "$fat" ]; then
+  echo "== no consumer without LTO: the flags make LTO objects alone"
+else
+  echo "== compiled and linked without LTO"
+  # shellcheck disable=SC2086
+  "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto"
+  consumer "$work/without_lto"
+fi
 
 # cmake_consumer NAME FIXTURE PROGRAM [CMAKE_ARG...]: build the fixture
 # project and check its program.
