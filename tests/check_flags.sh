@@ -7,8 +7,9 @@
 # hardening to the caller (as debian/rules does with dpkg-buildflags), so
 # that no flag appears twice; and what is the library's own (hidden
 # visibility, the prefix maps on the compile and link lines, --no-undefined,
-# --as-needed, --exclude-libs) must stay in every build. The rows that build as debian/rules does need
-# DPKG_BUILDFLAGS, the path of dpkg-buildflags, in the environment.
+# --as-needed, --exclude-libs) must stay in every build. The rows that
+# build as debian/rules does need DPKG_BUILDFLAGS, the path of
+# dpkg-buildflags, in the environment.
 set -u
 source=$1 work=$2
 shift 2
