@@ -67,8 +67,11 @@ if [ -n "$lto" ] && [ -z "$fat" ]; then
 else
   echo "== compiled and linked without LTO"
   # shellcheck disable=SC2086
-  "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto"
-  consumer "$work/without_lto"
+  if "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto"; then
+    consumer "$work/without_lto"
+  else
+    fail "a consumer built without LTO does not link $archive"
+  fi
 fi
 
 # cmake_consumer NAME FIXTURE PROGRAM [CMAKE_ARG...]: build the fixture
