@@ -23,8 +23,8 @@ if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM 
   command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  archive=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
-  (cd "$work" && ar x "$archive")
+  absolute=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
+  (cd "$work" && ar x "$absolute")
   files=("$work"/*)
   for member in "${files[@]}"; do
     if LC_ALL=C readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
@@ -35,12 +35,21 @@ fi
 # One line per defined, non-local, visible symbol: type, binding,
 # visibility, name. The visibility may be followed by a bracketed note
 # (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the section index
-# and name along.
-defined=$(LC_ALL=C readelf "$table" -W "${files[@]}" | awk '
+# and name along. A symbol in a section of GCC's LTO data (.gnu.lto_*,
+# .gnu.debuglto_*: an object built with -flto -ffat-lto-objects -g has a
+# weak hidden one, named after the source) anchors that data, which only
+# an LTO link reads: it is neither code nor data a link takes.
+defined=$(LC_ALL=C readelf -S "$table" -W "${files[@]}" | awk '
+  /^File: / { split("", section) }
+  /^ *\[ *[0-9]+\] / {
+    line = $0; sub(/^ *\[ */, "", line); number = line + 0
+    sub(/^[0-9]+\] +/, "", line); split(line, words, " "); section[number] = words[1]
+  }
   $1 ~ /^[0-9]+:$/ {
     type = $4; bind = $5; visibility = $6; i = 7
     if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-    if ($i != "UND" && bind != "LOCAL" && visibility != "HIDDEN" && visibility != "INTERNAL")
+    if ($i != "UND" && bind != "LOCAL" && visibility != "HIDDEN" && visibility != "INTERNAL" &&
+        section[$i] !~ /^\.gnu\.(debug)?lto_/)
       print type, bind, visibility, $(i + 1)
   }')
 if [ "$defined" != "FUNC GLOBAL DEFAULT SQLValidDSN" ]; then
