@@ -17,7 +17,8 @@ esac
 # An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its
 # members are compiled to the ELF objects a link would make of them, and
 # those are judged. CMake names each member after its source, so no two
-# members share a name.
+# members share a name. clang compiles bitcode for its own default target
+# only; bitcode for another (a cross build's) is refused, not misread.
 files=("$library")
 if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
   command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
@@ -28,6 +29,8 @@ if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM 
   files=("$work"/*)
   for member in "${files[@]}"; do
     if LC_ALL=C readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
+      clang -Werror=override-module -S -emit-llvm -x ir "$member" -o /dev/null 2>/dev/null ||
+        { echo "$library holds bitcode for a target other than clang's own"; exit 1; }
       clang -c -x ir "$member" -o "$member.elf" && mv "$member.elf" "$member"
     fi
   done
