@@ -40,6 +40,10 @@ leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBS
 # preset per row, run by distflags_rows below.
 leg distflags "x86_64 with Ubuntu's and Fedora's flags (LTO, fat objects, hardening) and with clang, plain and ThinLTO: every test" \
   clang
+# musl:i386 installs, but musl-dev:i386 does not (it depends on the i386
+# compiler): run_leg unpacks it into build/ instead.
+leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
+  musl musl-dev musl:i386 g++-multilib
 cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
 cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
 cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
@@ -176,6 +180,10 @@ run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
     distflags) distflags_rows ;;
+    musl)
+      cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
+        cmake --workflow --preset musl-i686
+      ;;
     debian) bash tests/debian/pipeline.sh </dev/null ;;
     *) cmake --workflow --preset "$1" ;;
   esac
