@@ -4,18 +4,23 @@
 # LIBRARY, a shared object or a static archive, must offer SQLValidDSN, as
 # a global function of default visibility under its plain name, and
 # nothing else: the dynamic symbol table of a shared object, and every
-# defined, non-local symbol of an archive that is not hidden. Symbols are
-# judged by their ELF type and binding, not by nm's letter: on 64-bit
-# big-endian POWER (ELFv1) a function's symbol points at its descriptor in
-# .opd, a data section, and nm calls it D. The names in
+# defined, non-local symbol of an archive. In an archive a hidden symbol
+# counts too: hidden only keeps it out of a shared object, and a program
+# that links the archive and defines the same name gets "multiple
+# definition". Exempt are hidden symbols that name a COMDAT group, which
+# the compiler emits itself (i386's __x86.get_pc_thunk.*, out-of-line
+# inline functions) and the linker keeps once whoever else defines them.
+# Symbols are judged by their ELF type and binding, not by nm's letter: on
+# 64-bit big-endian POWER (ELFv1) a function's symbol points at its
+# descriptor in .opd, a data section, and nm calls it D. The names in
 # ODBC_INSTALLER_TOOLCHAIN_EXPORTS, which the toolchain's start files export
 # from every shared object it links (musl's crti.o: _init and _fini), are
 # not the library's and are left out.
 set -eu
 library=$1
 case $library in
-  *.a) table=--syms ;;
-  *) table=--dyn-syms ;;
+  *.a) table=--syms archive=1 ;;
+  *) table=--dyn-syms archive=0 ;;
 esac
 # An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its
 # members are compiled to the ELF objects a link would make of them, and
@@ -38,14 +43,22 @@ if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM 
     fi
   done
 fi
-# One line per defined, non-local, visible symbol: type, binding,
-# visibility, name. The visibility may be followed by a bracketed note
-# (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the section index
-# and name along. A symbol in a section of GCC's LTO data (.gnu.lto_*,
-# .gnu.debuglto_*: an object built with -flto -ffat-lto-objects -g has a
-# weak hidden one, named after the source) anchors that data, which only
-# an LTO link reads: it is neither code nor data a link takes.
-defined=$(LC_ALL=C readelf -S "$table" -W "${files[@]}" | awk '
+# The signature symbols of an archive's COMDAT groups, separated by blanks.
+comdat=
+if [ "$archive" -eq 1 ]; then
+  comdat=$(LC_ALL=C readelf -g -W "${files[@]}" |
+    sed -n "s/^COMDAT group section \[ *[0-9]*\] \`[^']*' \[\(.*\)\] contains .*/\1/p" | xargs)
+fi
+# One line per defined, non-local symbol that counts (visible, or in an
+# archive not a COMDAT group's): type, binding, visibility, name. The
+# visibility may be followed by a bracketed note (POWER's ELFv2 writes
+# "[<localentry>: 8]"), which moves the section index and name along. A
+# symbol in a section of GCC's LTO data (.gnu.lto_*, .gnu.debuglto_*: an
+# object built with -flto -ffat-lto-objects -g has a weak hidden one, named
+# after the source) anchors that data, which only an LTO link reads: it is
+# neither code nor data a link takes.
+defined=$(LC_ALL=C readelf -S "$table" -W "${files[@]}" | awk -v archive="$archive" -v comdat="$comdat" '
+  BEGIN { n = split(comdat, names, " "); for (j = 1; j <= n; j++) in_comdat[names[j]] = 1 }
   /^File: / { split("", section) }
   /^ *\[ *[0-9]+\] / {
     line = $0; sub(/^ *\[ */, "", line); number = line + 0
@@ -54,8 +67,9 @@ defined=$(LC_ALL=C readelf -S "$table" -W "${files[@]}" | awk '
   $1 ~ /^[0-9]+:$/ {
     type = $4; bind = $5; visibility = $6; i = 7
     if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-    if ($i != "UND" && bind != "LOCAL" && visibility != "HIDDEN" && visibility != "INTERNAL" &&
-        section[$i] !~ /^\.gnu\.(debug)?lto_/)
+    hidden = visibility == "HIDDEN" || visibility == "INTERNAL"
+    counts = archive ? !(hidden && ($(i + 1) in in_comdat)) : !hidden
+    if ($i != "UND" && bind != "LOCAL" && counts && section[$i] !~ /^\.gnu\.(debug)?lto_/)
       print type, bind, visibility, $(i + 1)
   }')
 if [ "$table" = --dyn-syms ]; then
