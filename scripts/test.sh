@@ -46,6 +46,10 @@ cross_leg armel armel arm-linux-gnueabi "armel: 32-bit little-endian Arm, ARMv5T
 cross_leg mips64el mips64el mips64el-linux-gnuabi64 "mips64el: 64-bit little-endian MIPS, n64, under qemu-mips64el"
 cross_leg mipsel mipsel mipsel-linux-gnu "mipsel: 32-bit little-endian MIPS, o32, under qemu-mipsel"
 cross_leg ppc64 ppc64 powerpc64-linux-gnu "ppc64: 64-bit big-endian POWER, ELFv1, under qemu-ppc64"
+# Other Debian releases, each in a clean chroot with its own tools; it needs
+# root and makes the chroots with mmdebstrap.
+leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye" \
+  mmdebstrap
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "the Debian packages in clean chroots (amd64, native i386, arm64 cross): lintian, blhc, autopkgtest, reprotest, piuparts"
@@ -152,6 +156,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    releases) bash tests/releases/run.sh </dev/null ;;
     debian) bash tests/debian/pipeline.sh </dev/null ;;
     *) cmake --workflow --preset "$1" ;;
   esac
