@@ -28,6 +28,7 @@ cross_leg() {
 }
 leg x86_64 "x86_64: every test, clang-tidy and cppcheck over the library, the benchmark built" \
   clang-tidy cppcheck libbenchmark-dev
+leg version-bump "x86_64 from a copy of the sources with the version raised in the header and the changelog: every test"
 leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 leg tsan "x86_64 under ThreadSanitizer: every test"
 leg i686 "32-bit x86, the host compiler with -m32: every test, the benchmark built" \
@@ -156,6 +157,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    version-bump) bash tests/check_version_bump.sh ;;
     releases) bash tests/releases/run.sh </dev/null ;;
     debian) bash tests/debian/pipeline.sh </dev/null ;;
     *) cmake --workflow --preset "$1" ;;

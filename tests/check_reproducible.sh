@@ -9,7 +9,8 @@ set -eu
 source=$1 work=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-library=libodbc_installer.so.1.0.0
+# The link names the versioned file, whatever the version.
+library=libodbc_installer.so
 
 rm -rf "$work"
 # copy of the sources | its build folder

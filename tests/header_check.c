@@ -14,7 +14,8 @@
  *   own `typedef int BOOL;` after the header, which a header that made
  *   BOOL a macro would break.
  * HEADER_CHECK_VERSION_MAJOR, _MINOR and _PATCH, where given, are the
- * project's version, which the header's version macros must agree with.
+ * project's version as CMake read it from this header, which the
+ * preprocessor must see the same.
  */
 #ifdef HEADER_CHECK_PREDEFINED
 #define TRUE (1)

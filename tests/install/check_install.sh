@@ -22,7 +22,7 @@ mkdir -p "$work"
 cmake --install "$build" --prefix "$work/staged" >/dev/null
 prefix=$work/staged
 
-for file in "$libdir/libodbc_installer.so.1.0.0" "$libdir/libodbc_installer.so.1" \
+for file in "$libdir/libodbc_installer.so.$version" "$libdir/libodbc_installer.so.1" \
             "$libdir/libodbc_installer.so" include/odbc_installer.h \
             "$libdir/pkgconfig/odbc_installer.pc" \
             "$libdir/cmake/odbc_installer/odbc_installerConfig.cmake" \
@@ -30,8 +30,8 @@ for file in "$libdir/libodbc_installer.so.1.0.0" "$libdir/libodbc_installer.so.1
             share/man/man3/SQLValidDSN.3; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-[ "$(readlink "$prefix/$libdir/libodbc_installer.so.1")" = libodbc_installer.so.1.0.0 ] ||
-  { echo "libodbc_installer.so.1 does not point at libodbc_installer.so.1.0.0"; exit 1; }
+[ "$(readlink "$prefix/$libdir/libodbc_installer.so.1")" = "libodbc_installer.so.$version" ] ||
+  { echo "libodbc_installer.so.1 does not point at libodbc_installer.so.$version"; exit 1; }
 [ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
   { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
 
