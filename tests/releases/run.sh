@@ -77,9 +77,9 @@ cleanup() {
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+trap 'echo "== releases leg: interrupted"; exit 130' INT
+trap 'echo "== releases leg: terminated"; exit 143' TERM
+trap 'echo "== releases leg: hung up"; exit 129' HUP
 
 scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
 mkdir -p "$work/tmp"
@@ -100,7 +100,7 @@ chroot_job() {
     "$release" /dev/null "$work/$release.sources" </dev/null
 }
 
-echo "== releases leg: $cores cores, $slots chroots at a time, $share cores each"
+echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"
 declare -A started=() status=() seconds=()
 waiting=("${releases[@]}")
 running=0
