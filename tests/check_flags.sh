@@ -7,8 +7,10 @@
 # hardening to the caller (as debian/rules does with dpkg-buildflags), so
 # that no flag appears twice; and what is the library's own (hidden
 # visibility, the prefix maps, --no-undefined, --as-needed, --exclude-libs)
-# must stay in every build. The rows that build as debian/rules does need
-# DPKG_BUILDFLAGS, the path of dpkg-buildflags, in the environment.
+# must stay in every build. Without a build type the project caches
+# RelWithDebInfo at top level and leaves a parent's entry empty. The rows
+# that build as debian/rules does need DPKG_BUILDFLAGS, the path of
+# dpkg-buildflags, in the environment.
 set -u
 source=$1 work=$2
 shift 2
@@ -42,10 +44,14 @@ check() {
   fi
   compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
   link=$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")
-  if [ "$row" = default ]; then
-    grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
-      fail "a configure without a build type did not cache RelWithDebInfo"
-  fi
+  # Without a build type the project chooses one for itself alone: a
+  # parent's cache entry stays the parent's, empty.
+  case $row in
+    default) grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
+      fail "a configure without a build type did not cache RelWithDebInfo" ;;
+    parent_default) grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$build/CMakeCache.txt" ||
+      fail "the parent's cache has $(grep '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt"), expected it empty" ;;
+  esac
 
   local got
   got=$(grep -oE -- '-D_FORTIFY_SOURCE(=[0-9]+)?' <<<"$compile" | sed 's/.*=//' | xargs)
@@ -78,7 +84,9 @@ check env_cxxflags          3       1         1      CXXFLAGS=$fortify3   --
 # CMake does not read CPPFLAGS; tools that pass it (debhelper) fold it into
 # CXXFLAGS, the row above.
 check env_cppflags          2       1         1      CPPFLAGS=$fortify3   --
+check parent_default        -       1         1                           --
 check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
+check parent_options        3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARENT_OPTIONS=$fortify3
 check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
 
 # As debian/rules builds: dpkg-buildflags supplies the hardening, with
