@@ -50,7 +50,8 @@ if ! dpkg-query -W -f='${db:Status-Status}\n' mmdebstrap 2>/dev/null | grep -qx 
 fi
 
 # As many chroots at once as there are pairs of cores, at least one; each
-# builds and tests with its share of the cores.
+# builds and tests with its share of the cores. On two cores, two chroots
+# of one core each finished no sooner than one after the other.
 cores=$(nproc 2>/dev/null || echo 2)
 slots=$((cores / 2))
 [ "$slots" -ge 1 ] || slots=1
