@@ -11,8 +11,9 @@ set -u
 cd "$(dirname "$0")/.."
 
 # The legs, in the order they run: each with one line on what it proves and
-# the Debian packages it needs beyond the common ones. This list is the one
-# place they are written; the table in docs/testing.md is checked against it.
+# the Debian packages it needs beyond the common ones. This list, with the
+# cross rows of cmake/architectures.txt, is the one place they are written;
+# the table in docs/testing.md is checked against it.
 legs=()
 declare -A leg_about leg_packages
 leg() { # leg NAME ABOUT [PACKAGE...]
@@ -41,16 +42,16 @@ leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBS
 # compiler): run_leg unpacks it into build/ instead.
 leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
   musl musl-dev musl:i386 g++-multilib
-cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
-cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
-cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
-cross_leg s390x s390x s390x-linux-gnu "s390x: 64-bit big-endian IBM Z, under qemu-s390x"
-cross_leg powerpc powerpc powerpc-linux-gnu "powerpc: 32-bit big-endian PowerPC, under qemu-ppc"
-cross_leg riscv64 riscv64 riscv64-linux-gnu "riscv64: 64-bit little-endian RISC-V, under qemu-riscv64"
-cross_leg armel armel arm-linux-gnueabi "armel: 32-bit little-endian Arm, ARMv5TE soft float, under qemu-arm"
-cross_leg mips64el mips64el mips64el-linux-gnuabi64 "mips64el: 64-bit little-endian MIPS, n64, under qemu-mips64el"
-cross_leg mipsel mipsel mipsel-linux-gnu "mipsel: 32-bit little-endian MIPS, o32, under qemu-mipsel"
-cross_leg ppc64 ppc64 powerpc64-linux-gnu "ppc64: 64-bit big-endian POWER, ELFv1, under qemu-ppc64"
+# A leg for each cross row of cmake/architectures.txt, in the table's order.
+# The cells, trimmed of blanks, go on as tab-separated fields; read merges
+# runs of tabs, which no row has: the table's reader (its own test) refuses
+# an empty cell.
+while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
+  [ "$build" = cross ] || continue
+  cross_leg "$name" "$debian" "$triplet" "$name: $bits-bit $endian-endian $about, under $emulator"
+done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
+  for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
+  print }' cmake/architectures.txt)
 # Other Debian releases, each in a clean chroot with its own tools; it needs
 # root and makes the chroots with mmdebstrap.
 leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye" \

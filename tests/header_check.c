@@ -47,6 +47,15 @@ typedef int BOOL;
     HEADER_CHECK_VERSION_MINOR * 100 + HEADER_CHECK_VERSION_PATCH
 #error "ODBC_INSTALLER_VERSION is not MAJOR * 10000 + MINOR * 100 + PATCH"
 #endif
+/* Taken apart as a caller would: a macro not wrapped whole in parentheses
+   binds wrongly here, though it compares equal above. */
+#if ODBC_INSTALLER_VERSION / 10000 != HEADER_CHECK_VERSION_MAJOR || \
+    ODBC_INSTALLER_VERSION / 100 % 100 != HEADER_CHECK_VERSION_MINOR || \
+    ODBC_INSTALLER_VERSION % 100 != HEADER_CHECK_VERSION_PATCH || \
+    -ODBC_INSTALLER_VERSION != -(HEADER_CHECK_VERSION_MAJOR * 10000 + \
+                                 HEADER_CHECK_VERSION_MINOR * 100 + HEADER_CHECK_VERSION_PATCH)
+#error "ODBC_INSTALLER_VERSION does not hold together in arithmetic"
+#endif
 #endif
 
 typedef char bool_is_four_bytes[sizeof(BOOL) == 4 ? 1 : -1];
