@@ -56,6 +56,10 @@ while IFS=$'\t' read -r name build debian triplet _processor emulator bits endia
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
+# Other Debian releases, each in a clean chroot with its own tools; it needs
+# root and makes the chroots with mmdebstrap.
+leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye" \
+  mmdebstrap
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 cross) and a trixie build: sid's lintian, blhc, autopkgtest, reprotest, piuparts"
@@ -192,6 +196,7 @@ run_leg() {
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
     distflags) distflags_rows ;;
     version-bump) bash tests/check_version_bump.sh ;;
+    releases) bash tests/releases/run.sh </dev/null ;;
     musl)
       cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
         cmake --workflow --preset musl-i686

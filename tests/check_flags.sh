@@ -134,9 +134,9 @@ check parent_default        -       1         1                           --
 check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
 check parent_options        3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARENT_OPTIONS=$fortify3
 check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
-# A compiler without default PIE, as elsewhere than on Debian. -no-pie is
-# for programs only: given for a shared object too (LDFLAGS), GCC 16 drops
-# -shared and links a program.
+# A compiler without default PIE, as elsewhere than on Debian. Such a
+# compiler adds no -pie to a link, so -no-pie goes to programs alone: GCC 16
+# links an executable, not a shared object, when given -shared and -no-pie.
 check no_pie                2       1         1      CFLAGS=-fno-pie CXXFLAGS=-fno-pie -- -DCMAKE_EXE_LINKER_FLAGS=-no-pie
 
 # The C++ compiler the rows build with, as CMake would pick it.

@@ -4,13 +4,14 @@
 # Prints a deb822 sources file for the Debian release SUITE (bullseye,
 # bookworm, trixie, sid, ...) made from this machine's own apt sources,
 # where its apt configuration says they are (Dir::Etc::sourcelist and
-# Dir::Etc::sourceparts): every entry of the machine's own release is kept
-# with its mirror, components and keys, and its suites renamed, so
-# bookworm, bookworm-updates and bookworm-security become SUITE,
-# SUITE-updates and SUITE-security. sid has neither -updates nor
-# -security, so those go for sid; backports and proposed updates go for
-# every suite, since a clean chroot has neither. Entries of other
-# repositories and disabled ones are left out, and deb-src lines too.
+# Dir::Etc::sourceparts). Every entry of the machine's own release (the
+# codename in etc/os-release below apt's Dir) is kept with its mirror,
+# components and keys, and its suites renamed: bookworm, bookworm-updates
+# and bookworm-security become SUITE, SUITE-updates and SUITE-security.
+# sid has neither -updates nor -security, so those go for sid; backports
+# and proposed updates go for every suite, since a clean chroot has
+# neither. Entries of other repositories, disabled ones and deb-src are
+# left out. One-line .list entries come out as deb822 stanzas.
 #
 # Written to a file whose name ends in .sources, the output is the MIRROR
 # argument of mmdebstrap. It fails when the machine names no entry of its
@@ -24,12 +25,15 @@ esac
 suite=$1
 export LC_ALL=C
 
-# The machine's release, which its entries are recognised by.
-release=
-[ -r /etc/os-release ] && release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-[ -n "$release" ] || { echo "suite_sources.sh: /etc/os-release names no release codename" >&2; exit 1; }
+eval "$(apt-config shell rootdir Dir/d list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
 
-eval "$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+# The release of the system apt serves, which its entries are recognised by.
+os_release=${rootdir:-/}etc/os-release
+release=
+# shellcheck disable=SC1090
+[ -r "$os_release" ] && release=$(. "$os_release" && echo "${VERSION_CODENAME:-}")
+[ -n "$release" ] || { echo "suite_sources.sh: $os_release names no release codename" >&2; exit 1; }
+
 parts=${parts%/}
 files=()
 [ -s "${list:-}" ] && files+=("$list")

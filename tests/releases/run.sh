@@ -50,7 +50,8 @@ if ! dpkg-query -W -f='${db:Status-Status}\n' mmdebstrap 2>/dev/null | grep -qx 
 fi
 
 # As many chroots at once as there are pairs of cores, at least one; each
-# builds and tests with its share of the cores.
+# builds and tests with its share of the cores. On two cores, two chroots
+# of one core each finished no sooner than one after the other.
 cores=$(nproc 2>/dev/null || echo 2)
 slots=$((cores / 2))
 [ "$slots" -ge 1 ] || slots=1
@@ -77,9 +78,9 @@ cleanup() {
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+trap 'echo "== releases leg: interrupted"; exit 130' INT
+trap 'echo "== releases leg: terminated"; exit 143' TERM
+trap 'echo "== releases leg: hung up"; exit 129' HUP
 
 scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
 mkdir -p "$work/tmp"
@@ -100,7 +101,7 @@ chroot_job() {
     "$release" /dev/null "$work/$release.sources" </dev/null
 }
 
-echo "== releases leg: $cores cores, $slots chroots at a time, $share cores each"
+echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"
 declare -A started=() status=() seconds=()
 waiting=("${releases[@]}")
 running=0
