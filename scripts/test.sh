@@ -52,9 +52,9 @@ leg debian "the Debian packages in clean chroots (amd64, native i386, arm64 cros
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
-# page, flag and ABI tests.
+# page, flag, ABI and Meson tests.
 common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
-  groff-base dpkg-dev abigail-tools)
+  groff-base dpkg-dev abigail-tools meson ninja-build)
 
 usage() {
   echo "usage: scripts/test.sh [LEG...]"
