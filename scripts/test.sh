@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 # The legs, in the order they run: each with one line on what it proves and
 # the Debian packages it needs beyond the common ones. This list is the one
-# place they are written; the README's table is checked against it.
+# place they are written; the table in docs/testing.md is checked against it.
 legs=()
 declare -A leg_about leg_packages
 leg() { # leg NAME ABOUT [PACKAGE...]
