@@ -48,12 +48,8 @@ while read -r route fixture kind options; do
   [ -n "$route" ] || continue
   name=$route-$kind
   echo "== $name"
-  # The cmake module's rows with a C++ compiler whose default standard is
-  # older than the library's, as GCC 10's and clang 14's are.
-  compiler=$cxx
-  [ "$route" != subproject ] || compiler="$cxx -std=gnu++14"
   # shellcheck disable=SC2086
-  if ! CC=$cc CXX=$compiler CFLAGS=$flags CXXFLAGS=$flags LDFLAGS=$flags \
+  if ! CC=$cc CXX=$cxx CFLAGS=$flags CXXFLAGS=$flags LDFLAGS=$flags \
        PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
        meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" $options \
          >"$work/$name.log" 2>&1 ||
@@ -61,6 +57,13 @@ while read -r route fixture kind options; do
     cat "$work/$name.log"
     fail "$name: the Meson project did not build"
     continue
+  fi
+  # Built by the cmake module, the library must be compiled as C++17
+  # whatever the compiler's default: GCC 10's and clang 14's is older.
+  if [ "$route" = subproject ] &&
+     ! grep -Eq -- '"command": .* -std=c\+\+17 .* -c [^ ]*/installer/SQLValidDSN\.cpp"' \
+         "$work/$name/compile_commands.json"; then
+    fail "$name: the library is not compiled with -std=c++17"
   fi
   program=$work/$name/consumer
   needed=$(readelf -dW "$program" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')
