@@ -11,11 +11,13 @@
 # written from a RelWithDebInfo build by
 #   abidw --no-architecture --no-corpus-path --no-comp-dir-path --no-show-locs \
 #     --drop-undefined-syms --drop-private-types --headers-dir include LIBRARY
-# The options keep out the build's folders, the compiler's own types and the
-# machine, so the same bytes come from any folder, GCC or clang, and every
-# architecture of a class (which machine a build is for, the ELF test
-# checks). A baseline changes only together with the SOVERSION: any other
-# difference is a break for the programs already linked to the library.
+# and two comments added after the first line, which abidiff needs to be
+# the corpus's own. The options keep out the build's folders, the
+# compiler's own types and the machine, so the same bytes come from any
+# folder, GCC or clang, and every architecture of a class (which machine a
+# build is for, the ELF test checks). A baseline changes only together with
+# the SOVERSION: any other difference is a break for the programs already
+# linked to the library.
 set -u
 baseline=$1 library=$2
 # readelf translates its output; the pattern below is the C locale's.
