@@ -19,10 +19,5 @@ status=$?
 if [ "$status" -ne 0 ] && [ -s "$log" ]; then
   echo "== valgrind memcheck: $*" >&2
   cat "$log" >&2
-  # Without the C library's debug symbols valgrind cannot set up the
-  # redirections it needs on some ABIs (32-bit x86 among them).
-  if grep -q 'cannot be set up' "$log"; then
-    echo "valgrind needs the C library's debug symbols for this ABI (Debian: libc6-dbg, libc6-dbg:i386)" >&2
-  fi
 fi
 exit "$status"
