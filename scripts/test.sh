@@ -37,6 +37,10 @@ leg i686 "32-bit x86, the host compiler with -m32: every test, each test program
 # amd64 libclang-rt-14-dev, which clang only recommends.
 leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
   clang libclang-rt-14-dev g++-multilib
+# musl:i386 installs, but musl-dev:i386 does not (it depends on the i386
+# compiler): run_leg unpacks it into build/ instead.
+leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
+  musl musl-dev musl:i386 g++-multilib
 cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
 cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
 cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
@@ -144,6 +148,10 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    musl)
+      cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
+        cmake --workflow --preset musl-i686
+      ;;
     debian) bash tests/debian/pipeline.sh </dev/null ;;
     *) cmake --workflow --preset "$1" ;;
   esac

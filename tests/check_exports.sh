@@ -7,7 +7,10 @@
 # defined, non-local symbol of an archive that is not hidden. Symbols are
 # judged by their ELF type and binding, not by nm's letter: on 64-bit
 # big-endian POWER (ELFv1) a function's symbol points at its descriptor in
-# .opd, a data section, and nm calls it D.
+# .opd, a data section, and nm calls it D. The names in
+# ODBC_INSTALLER_TOOLCHAIN_EXPORTS, which the toolchain's start files export
+# from every shared object it links (musl's crti.o: _init and _fini), are
+# not the library's and are left out.
 set -eu
 library=$1
 case $library in
@@ -25,6 +28,11 @@ defined=$(LC_ALL=C readelf "$table" -W "$library" | awk '
     if ($i != "UND" && bind != "LOCAL" && visibility != "HIDDEN" && visibility != "INTERNAL")
       print type, bind, visibility, $(i + 1)
   }')
+if [ "$table" = --dyn-syms ]; then
+  for name in ${ODBC_INSTALLER_TOOLCHAIN_EXPORTS:-}; do
+    defined=$(awk -v name="$name" '$4 != name' <<<"$defined")
+  done
+fi
 if [ "$defined" != "FUNC GLOBAL DEFAULT SQLValidDSN" ]; then
   echo "$library offers, other than exactly the function SQLValidDSN:"
   echo "$defined"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_static.sh BUILD_DIR WORK_DIR LIBDIR SOURCE_DIR C_COMPILER CXX_COMPILER [C_FLAG...]
+# check_static.sh BUILD_DIR WORK_DIR LIBDIR SOURCE_DIR C_COMPILER CXX_COMPILER CXX_FLAGS [C_FLAG...]
 # Installs the build into a fresh prefix and checks its static archive:
 # SQLValidDSN its only global symbol, objects that link into a shared
 # object without text relocations, and consumers that run with the library
@@ -8,8 +8,8 @@
 # the CMake package's static target, and one that builds this project
 # inside its own with BUILD_SHARED_LIBS off.
 set -eu
-build=$1 work=$2 libdir=$3 source=$4 cc=$5 cxx=$6
-shift 6
+build=$1 work=$2 libdir=$3 source=$4 cc=$5 cxx=$6 cxxflags=$7
+shift 7
 cflags="$*"
 here=$(cd "$(dirname "$0")" && pwd)
 run=(${ODBC_INSTALLER_EMULATOR:-})
@@ -63,7 +63,7 @@ cmake_consumer odbc_installer_static "$here/find_package" consumer \
   -DWANTED_TARGET=odbc_installer::odbc_installer_static -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
 cmake_consumer subproject "$source/tests/subproject" app -DPARENT_LIBRARY_SOURCE="$source" \
-  -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cflags"
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags"
 
 [ "$failed" -eq 0 ] && echo "the static library offers exactly SQLValidDSN, is position-independent, and links in"
 exit "$failed"
