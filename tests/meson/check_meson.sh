@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC C_COMPILER CXX_COMPILER [FLAG...]
+# check_meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS
 # Builds and runs a user's Meson projects with the library, each route a
 # row below: the installed library (BUILD_DIR installed into a fresh
 # prefix) by dependency() through pkg-config and through its CMake
 # package, and the sources by Meson's cmake module. Each consumer must run
 # its table of names with no LD_LIBRARY_PATH, a shared one needing the
 # library's shared object and a static one not. The static rows of the
-# installed library run when STATIC is ON (the archive was built); FLAGs
-# are the build's compiler flags, given to Meson's compile and link.
+# installed library run when STATIC is ON (the archive was built), and the
+# cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
+# compiler links a program that runs, which needs a C++ runtime. The
+# compilers and their flags are the build's. Meson also links with CFLAGS
+# and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
+# name, which Meson keeps on every command line, its own checks included.
 set -u
-build=$1 work=$2 source=$3 libdir=$4 static=$5 cc=$6 cxx=$7
-shift 7
-flags="$*"
+build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
+cxxflags=${10}
+# shellcheck disable=SC2086
+cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C
 failed=0
@@ -35,9 +40,12 @@ copy_fixture subproject "$work/subproject"
 # route | fixture | kind | meson options
 rows="
 pkg-config installed shared -Dmethod=pkg-config
-cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir
+cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir"
+if [ "$cxx_runtime" = ON ]; then
+  rows="$rows
 subproject subproject shared
 subproject subproject static -Dstatic=true"
+fi
 if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
@@ -49,7 +57,7 @@ while read -r route fixture kind options; do
   name=$route-$kind
   echo "== $name"
   # shellcheck disable=SC2086
-  if ! CC=$cc CXX=$cxx CFLAGS=$flags CXXFLAGS=$flags LDFLAGS=$flags \
+  if ! CC=$cc CXX=$cxx CFLAGS=$cflags CXXFLAGS=$cxxflags \
        PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
        meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" $options \
          >"$work/$name.log" 2>&1 ||
