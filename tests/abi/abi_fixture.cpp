@@ -11,15 +11,17 @@ typedef long BOOL; // wider than int on LP64; another type of the same size on I
 typedef int BOOL;
 #endif
 
+// A macro, not a typedef: older abidiff (1.8) reports a parameter's
+// typedef in place of the header's plain type as a harmless change.
 #if defined(PLANT_CHAR_POINTER)
-typedef char *dsn_type; // the same size and calling convention: harmless to abidiff
+#define DSN_TYPE char * // the same size and calling convention: harmless to abidiff
 #else
-typedef const char *dsn_type;
+#define DSN_TYPE const char *
 #endif
 
 #define EXPORT __attribute__((visibility("default")))
 
-extern "C" EXPORT BOOL SQLValidDSN(dsn_type dsn)
+extern "C" EXPORT BOOL SQLValidDSN(DSN_TYPE dsn)
 {
     return dsn != nullptr && std::strlen(dsn) - 1 < 32;
 }
