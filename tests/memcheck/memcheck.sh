@@ -9,10 +9,14 @@
 #
 # --fair-sched=yes: valgrind runs one thread at a time, and by default may
 # leave a thread that sends signals waiting for seconds behind a busy one.
+# --soname-synonyms=somalloc=NONE: valgrind replaces the malloc family in
+# the C library by its SONAME, libc.so*; musl's has no SONAME, so without
+# this its malloc is never replaced, and memcheck sees no block at all.
 set -u
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 valgrind --tool=memcheck --quiet --log-file="$log" --error-exitcode=99 --fair-sched=yes \
+  --soname-synonyms=somalloc=NONE \
   --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite \
   --track-origins=yes "$@"
 status=$?
