@@ -9,7 +9,9 @@
 
 /*
  * The version of the library this header belongs to; ODBC_INSTALLER_VERSION
- * is MAJOR * 10000 + MINOR * 100 + PATCH, for comparisons in #if.
+ * is MAJOR * 10000 + MINOR * 100 + PATCH, for comparisons in #if. The
+ * version is written here alone: CMake reads the three numbers from these
+ * lines.
  */
 #define ODBC_INSTALLER_VERSION_MAJOR 1
 #define ODBC_INSTALLER_VERSION_MINOR 0

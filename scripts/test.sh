@@ -11,8 +11,9 @@ set -u
 cd "$(dirname "$0")/.."
 
 # The legs, in the order they run: each with one line on what it proves and
-# the Debian packages it needs beyond the common ones. This list is the one
-# place they are written; the table in docs/testing.md is checked against it.
+# the Debian packages it needs beyond the common ones. This list, with the
+# cross rows of cmake/architectures.txt, is the one place they are written;
+# the table in docs/testing.md is checked against it.
 legs=()
 declare -A leg_about leg_packages
 leg() { # leg NAME ABOUT [PACKAGE...]
@@ -28,6 +29,7 @@ cross_leg() {
 }
 leg x86_64 "x86_64: every test, each test program also under valgrind, clang-tidy and cppcheck over the library, the benchmark built" \
   clang-tidy cppcheck libbenchmark-dev
+leg version-bump "x86_64 from a copy of the sources with the version raised in the header and the changelog: every test"
 leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 leg tsan "x86_64 under ThreadSanitizer: every test"
 # valgrind on 32-bit x86 needs the C library's debug symbols for that ABI.
@@ -41,25 +43,25 @@ leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBS
 # compiler): run_leg unpacks it into build/ instead.
 leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
   musl musl-dev musl:i386 g++-multilib
-cross_leg arm64 arm64 aarch64-linux-gnu "arm64: 64-bit little-endian Arm, under qemu-aarch64"
-cross_leg armhf armhf arm-linux-gnueabihf "armhf: 32-bit little-endian Arm, hard float, under qemu-arm"
-cross_leg ppc64el ppc64el powerpc64le-linux-gnu "ppc64el: 64-bit little-endian POWER, under qemu-ppc64le"
-cross_leg s390x s390x s390x-linux-gnu "s390x: 64-bit big-endian IBM Z, under qemu-s390x"
-cross_leg powerpc powerpc powerpc-linux-gnu "powerpc: 32-bit big-endian PowerPC, under qemu-ppc"
-cross_leg riscv64 riscv64 riscv64-linux-gnu "riscv64: 64-bit little-endian RISC-V, under qemu-riscv64"
-cross_leg armel armel arm-linux-gnueabi "armel: 32-bit little-endian Arm, ARMv5TE soft float, under qemu-arm"
-cross_leg mips64el mips64el mips64el-linux-gnuabi64 "mips64el: 64-bit little-endian MIPS, n64, under qemu-mips64el"
-cross_leg mipsel mipsel mipsel-linux-gnu "mipsel: 32-bit little-endian MIPS, o32, under qemu-mipsel"
-cross_leg ppc64 ppc64 powerpc64-linux-gnu "ppc64: 64-bit big-endian POWER, ELFv1, under qemu-ppc64"
+# A leg for each cross row of cmake/architectures.txt, in the table's order.
+# The cells, trimmed of blanks, go on as tab-separated fields; read merges
+# runs of tabs, which no row has: the table's reader (its own test) refuses
+# an empty cell.
+while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
+  [ "$build" = cross ] || continue
+  cross_leg "$name" "$debian" "$triplet" "$name: $bits-bit $endian-endian $about, under $emulator"
+done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
+  for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
+  print }' cmake/architectures.txt)
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "the Debian packages in clean chroots (amd64, native i386, arm64 cross): lintian, blhc, autopkgtest, reprotest, piuparts"
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
-# page, flag, ABI, Meson and memcheck tests.
+# page, flag, configure, ABI, Meson and memcheck tests.
 common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
-  groff-base dpkg-dev abigail-tools meson ninja-build valgrind)
+  groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
 usage() {
   echo "usage: scripts/test.sh [LEG...]"
@@ -148,6 +150,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    version-bump) bash tests/check_version_bump.sh ;;
     musl)
       cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
         cmake --workflow --preset musl-i686

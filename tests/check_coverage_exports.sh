@@ -11,4 +11,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 "$here/build_copy.sh" "$source" "$work/src" "$work/build" \
   "-DCMAKE_C_FLAGS=$c_flags --coverage" "-DCMAKE_CXX_FLAGS=$cxx_flags --coverage" "$@"
-"$here/check_exports.sh" "$work/build/libodbc_installer.so.1.0.0"
+"$here/check_exports.sh" "$work/build/libodbc_installer.so"

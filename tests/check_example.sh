@@ -51,6 +51,10 @@ expect 0 "$usage"                                           --help
 expect 0 '"--help": acceptable'                             -- --help
 expect 0 '"-h": acceptable
 "--": acceptable'                                           -- -h --
+# A lone - is a name, not an option, and options end at the first name.
+expect 0 '"-": acceptable'                                  -
+expect 0 '"-": acceptable
+"-x": acceptable'                                           - -x
 # Usage errors print nothing on standard output.
 expect 2 ''
 expect 2 ''                                                 --

@@ -7,8 +7,13 @@
 # hardening to the caller (as debian/rules does with dpkg-buildflags), so
 # that no flag appears twice; and what is the library's own (hidden
 # visibility, the prefix maps, --no-undefined, --as-needed, --exclude-libs)
-# must stay in every build. The rows that build as debian/rules does need
-# DPKG_BUILDFLAGS, the path of dpkg-buildflags, in the environment.
+# must stay in every build. Without a build type the project caches
+# RelWithDebInfo at top level and leaves a parent's entry empty. Where the
+# project is built on its own, the static archive is built too and must
+# link into a shared object without text relocations, also where the
+# compiler does not default to PIE. The rows that build as debian/rules
+# does need DPKG_BUILDFLAGS, the path of
+# dpkg-buildflags, in the environment.
 set -u
 source=$1 work=$2
 shift 2
@@ -30,34 +35,63 @@ check() {
   shift
   args=("$@")
   build=$work/$row
-  case $row in parent_*) project=$source/tests/subproject; args+=(-DPARENT_LIBRARY_SOURCE="$source") ;; esac
+  local targets=(odbc_installer odbc_installer_static)
+  case $row in
+    parent_*) project=$source/tests/subproject targets=(odbc_installer); args+=(-DPARENT_LIBRARY_SOURCE="$source") ;;
+    *) args+=(-DODBC_INSTALLER_STATIC=ON) ;;
+  esac
   # Each row starts from no flags of the environment's: a package build
   # exports its own.
   if ! env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${environment[@]}" cmake -S "$project" -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${args[@]}" "${common_args[@]}" >"$build.log" 2>&1 ||
-     ! cmake --build "$build" --target odbc_installer >>"$build.log" 2>&1; then
+     ! cmake --build "$build" --target "${targets[@]}" >>"$build.log" 2>&1; then
     cat "$build.log"
     fail "the build failed"
     return
   fi
   compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
   link=$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")
-  if [ "$row" = default ]; then
-    grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
-      fail "a configure without a build type did not cache RelWithDebInfo"
+  # Without a build type the project chooses one for itself alone: a
+  # parent's cache entry stays the parent's, empty.
+  case $row in
+    default) grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
+      fail "a configure without a build type did not cache RelWithDebInfo" ;;
+    parent_default) grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$build/CMakeCache.txt" ||
+      fail "the parent's cache has $(grep '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt"), expected it empty" ;;
+  esac
+
+  # The archive's objects must be position-independent whatever the
+  # compiler's default: code that is not needs text relocations in a shared
+  # object (or, on x86_64, cannot be linked there at all), which -z text
+  # refuses.
+  if [ "${#targets[@]}" -gt 1 ]; then
+    # With the C++ flags it was compiled with (parsed as a shell would: a
+    # toolchain may quote some), linked by the C compiler as a C program's
+    # shared object would be: the archive needs no C++ runtime, and a
+    # toolchain may have none.
+    local cc cxxflags ldflags
+    cc=$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+    eval "cxxflags=($(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
+    eval "ldflags=($(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
+    "$cc" "${cxxflags[@]}" "${ldflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$build/libodbc_installer.a" \
+      -Wl,--no-whole-archive -o "$build/probe.so" >>"$build.log" 2>&1 ||
+      { cat "$build.log"; fail "libodbc_installer.a does not link into a shared object"; }
   fi
 
   local got
-  got=$(grep -oE -- '-D_FORTIFY_SOURCE(=[0-9]+)?' <<<"$compile" | sed 's/.*=//' | xargs)
-  [ "$got" = "${fortify/-/}" ] || fail "_FORTIFY_SOURCE levels on the compile line: '$got', expected '${fortify/-/}'"
-  got=$(count -fstack-protector-strong "$compile")
-  [ "$got" -eq "$protector" ] || fail "-fstack-protector-strong $got times, expected $protector"
+  # Each compile of the source, the archive's included, as the library's.
+  while read -r compile; do
+    got=$(grep -oE -- '-D_FORTIFY_SOURCE(=[0-9]+)?' <<<"$compile" | sed 's/.*=//' | xargs)
+    [ "$got" = "${fortify/-/}" ] || fail "_FORTIFY_SOURCE levels on the compile line: '$got', expected '${fortify/-/}'"
+    got=$(count -fstack-protector-strong "$compile")
+    [ "$got" -eq "$protector" ] || fail "-fstack-protector-strong $got times, expected $protector"
+    for flag in -fvisibility=hidden -ffile-prefix-map=; do
+      [ "$(count "$flag" "$compile")" -ge 1 ] || fail "$flag is missing from the compile line"
+    done
+  done <<<"$compile"
   for flag in -z,relro -z,now; do
     got=$(count "$flag" "$link")
     [ "$got" -eq "$relro" ] || fail "$flag $got times on the link line, expected $relro"
-  done
-  for flag in -fvisibility=hidden -ffile-prefix-map=; do
-    [ "$(count "$flag" "$compile")" -ge 1 ] || fail "$flag is missing from the compile line"
   done
   for flag in --no-undefined --as-needed --exclude-libs,ALL; do
     [ "$(count "$flag" "$link")" -eq 1 ] || fail "$flag is not on the link line once"
@@ -78,8 +112,12 @@ check env_cxxflags          3       1         1      CXXFLAGS=$fortify3   --
 # CMake does not read CPPFLAGS; tools that pass it (debhelper) fold it into
 # CXXFLAGS, the row above.
 check env_cppflags          2       1         1      CPPFLAGS=$fortify3   --
+check parent_default        -       1         1                           --
 check parent_definitions    3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DPARENT_DEFINITIONS=_FORTIFY_SOURCE=3"
+check parent_options        3       1         1                           -- -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARENT_OPTIONS=$fortify3
 check hardening_off         -       0         0                           -- -DODBC_INSTALLER_HARDENING=OFF
+# A compiler without default PIE, as elsewhere than on Debian.
+check no_pie                2       1         1      CFLAGS=-fno-pie CXXFLAGS=-fno-pie LDFLAGS=-no-pie --
 
 # As debian/rules builds: dpkg-buildflags supplies the hardening, with
 # CPPFLAGS folded into the compile flags as debhelper does.

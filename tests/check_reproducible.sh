@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # check_reproducible.sh SOURCE WORK [CMAKE_ARG...]
-# Builds the library from copies of the sources in folders of different
-# names and depths, each in a build folder of its own: two beside their
-# sources and two inside them, under different names. All four libraries
-# must be the same bytes, debug information and build-id included.
+# Builds the library and its static archive from copies of the sources in
+# folders of different names and depths, each in a build folder of its
+# own: two beside their sources and two inside them, under different names,
+# one after another. All four shared libraries must be the same bytes, debug
+# information and build-id included, and so must the four archives: their
+# objects compiled as the shared library's are, and the archiver writing
+# no time stamps or owners.
 set -eu
 source=$1 work=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
-library=libodbc_installer.so.1.0.0
+# The link names the versioned file, whatever the version.
+library=libodbc_installer.so
 
 rm -rf "$work"
 # copy of the sources | its build folder
@@ -19,13 +23,20 @@ three/src three/src/_build
 four/odbc-installer-1.0 four/odbc-installer-1.0/obj/release"
 first=
 while read -r copy build; do
-  "$here/build_copy.sh" "$source" "$work/$copy" "$work/$build" "$@"
+  "$here/build_copy.sh" "$source" "$work/$copy" "$work/$build" -DODBC_INSTALLER_STATIC=ON "$@"
   if [ -z "$first" ]; then
-    first=$work/$build/$library
-  elif ! cmp "$first" "$work/$build/$library"; then
-    readelf -n "$first" "$work/$build/$library" | grep -E 'File:|Build ID'
-    echo "the builds in $(dirname "$first") and $work/$build differ"
-    exit 1
+    first=$work/$build
+    continue
   fi
+  for file in "$library" libodbc_installer.a; do
+    if ! cmp "$first/$file" "$work/$build/$file"; then
+      case $file in
+        *.a) LC_ALL=C ar tv "$first/$file"; LC_ALL=C ar tv "$work/$build/$file" ;;
+        *) readelf -n "$first/$file" "$work/$build/$file" | grep -E 'File:|Build ID' ;;
+      esac
+      echo "the builds in $first and $work/$build differ in $file"
+      exit 1
+    fi
+  done
 done <<<"$builds"
-echo "four builds in four folders, two inside their sources, are the same bytes"
+echo "four builds in four folders, two inside their sources, are the same bytes, shared and static"

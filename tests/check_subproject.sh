@@ -43,7 +43,10 @@ for use in subdirectory fetchcontent; do
   dart=$(find "$build" -name DartConfiguration.tcl)
   [ -z "$dart" ] || fail "$use: the library wrote $dart"
 
-  entries=$(sed -n 's/^\(ODBC_INSTALLER_[A-Z_]*\):.*/\1/p' "$build/CMakeCache.txt" | sort | xargs)
+  # An untyped entry is one the caller gave on the command line, such as
+  # the triplet cmake/cross.cmake takes: the caller's, not the library's.
+  entries=$(sed -n -e '/^[A-Z_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[A-Z_]*\):.*/\1/p' \
+    "$build/CMakeCache.txt" | sort | xargs)
   [ "$entries" = "$subproject_options" ] ||
     fail "$use: the parent's cache has '$entries', expected '$subproject_options'"
   ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[A-Z_]*):' "$build/CMakeCache.txt" | xargs)

@@ -1,7 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /* A stand-in for the library with one export planted beside, or in place
-   of, the function SQLValidDSN; a PLANT_ definition chooses which. The
-   export check must refuse every one. */
+   of, the function SQLValidDSN; a PLANT_ definition chooses which. Built
+   as a shared object or as a static archive; the export check must refuse
+   every one. */
 #define EXPORT __attribute__((visibility("default")))
 
 #if defined(PLANT_OBJECT)
@@ -17,11 +18,20 @@ EXPORT int SQLValidDSN(const char *dsn)
 }
 #endif
 
-#if defined(PLANT_EXTRA_FUNCTION)
+#if defined(PLANT_EXTRA_FUNCTION) || defined(PLANT_ARCHIVE_EXTRA_FUNCTION)
 EXPORT int odbc_installer_extra(void)
 {
     return 1;
 }
 #elif defined(PLANT_EXTRA_OBJECT)
 EXPORT int odbc_installer_extra = 1;
+#elif defined(PLANT_ARCHIVE_HIDDEN_FUNCTION)
+/* Hidden by the build's default visibility, yet global: kept whatever the
+   optimisation, since nothing here calls it. */
+__attribute__((used)) int odbc_installer_helper(void)
+{
+    return 1;
+}
+#elif defined(PLANT_ARCHIVE_HIDDEN_OBJECT)
+__attribute__((used)) const char odbc_installer_table[] = "[]{}";
 #endif

@@ -14,7 +14,8 @@
  *   own `typedef int BOOL;` after the header, which a header that made
  *   BOOL a macro would break.
  * HEADER_CHECK_VERSION_MAJOR, _MINOR and _PATCH, where given, are the
- * project's version, which the header's version macros must agree with.
+ * project's version as CMake read it from this header, which the
+ * preprocessor must see the same.
  */
 #ifdef HEADER_CHECK_PREDEFINED
 #define TRUE (1)
@@ -45,6 +46,15 @@ typedef int BOOL;
 #if ODBC_INSTALLER_VERSION != HEADER_CHECK_VERSION_MAJOR * 10000 + \
     HEADER_CHECK_VERSION_MINOR * 100 + HEADER_CHECK_VERSION_PATCH
 #error "ODBC_INSTALLER_VERSION is not MAJOR * 10000 + MINOR * 100 + PATCH"
+#endif
+/* Taken apart as a caller would: a macro not wrapped whole in parentheses
+   binds wrongly here, though it compares equal above. */
+#if ODBC_INSTALLER_VERSION / 10000 != HEADER_CHECK_VERSION_MAJOR || \
+    ODBC_INSTALLER_VERSION / 100 % 100 != HEADER_CHECK_VERSION_MINOR || \
+    ODBC_INSTALLER_VERSION % 100 != HEADER_CHECK_VERSION_PATCH || \
+    -ODBC_INSTALLER_VERSION != -(HEADER_CHECK_VERSION_MAJOR * 10000 + \
+                                 HEADER_CHECK_VERSION_MINOR * 100 + HEADER_CHECK_VERSION_PATCH)
+#error "ODBC_INSTALLER_VERSION does not hold together in arithmetic"
 #endif
 #endif
 

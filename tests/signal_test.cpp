@@ -7,16 +7,25 @@
 // says so. A separate program, since it installs handlers for the whole
 // process.
 //
+// The run lasts until each handler has run a set number of times, however
+// long the scheduler takes to get there: on one CPU, under load or under
+// ThreadSanitizer the other thread may get little time, and that is slow,
+// not wrong. Only a call that never returns (the watchdog) or signals that
+// stop arriving altogether (a deadline far beyond any slow machine) fail.
+//
 // The handlers use only async-signal-safe means themselves: they read a
-// table built before they were installed, call the library, and count what
-// they saw in lock-free atomics that the test checks afterwards.
+// table built before they were installed, call the library, count what
+// they saw in lock-free atomics that the test checks afterwards, and post
+// a semaphore to the thread that sends SIGUSR1.
 #include "odbc_installer.h"
 
 #include <gtest/gtest.h>
 
 #include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,23 +45,46 @@ using Clock = std::chrono::steady_clock;
 constexpr BOOL accepted = 1;
 constexpr BOOL refused = 0;
 
-// How long the run may take, and how many runs of each handler end it
-// sooner: natively the runs end it in about half a second; the cap keeps
-// it short under qemu and ThreadSanitizer.
-constexpr auto run_cap = std::chrono::seconds(1);
-constexpr unsigned long handler_runs_wanted = 2000;
-// Fewer runs than this would say the handlers barely ran, not that the
-// library is safe to call from them.
-constexpr unsigned long handler_runs_needed = 50;
+// How many runs of each handler end the run: enough for each to land
+// inside a call of the main thread and of the other handler many times.
+constexpr unsigned long handler_runs_needed = 1000;
 // The timer's delay, and the pause between two SIGUSR1 once the last was
 // handled; different, so that the two drift against each other.
 constexpr long alarm_delay_us = 230;
 constexpr auto usr1_pause = std::chrono::microseconds(150);
+// A signal whose handler has not run by then is sent again. Natively none
+// is, but for a handler that waits its turn on a loaded CPU; a second copy
+// of a signal still pending merges with it.
+constexpr auto resend_after = std::chrono::milliseconds(100);
+
+// ThreadSanitizer holds signals back and runs their handlers itself at its
+// own safe points, with every signal blocked meanwhile. GCC 12's runtime
+// now and then leaves the thread's mask all blocked after such a run
+// (seen in /proc: SigBlk full, SIGALRM and SIGUSR1 pending for good), so
+// there the main thread unblocks the two again when they stop arriving.
+// Elsewhere the mask is left alone: a library that changed it should fail.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool mask_may_be_left_blocked = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool mask_may_be_left_blocked = true;
+#else
+constexpr bool mask_may_be_left_blocked = false;
+#endif
+#else
+constexpr bool mask_may_be_left_blocked = false;
+#endif
 // Each handler run goes through the table this many times, so that it
 // lasts long enough for the other signal to land inside it.
 constexpr int passes_per_handler_run = 8;
-// No call finishing for this long, anywhere, is a deadlock.
-constexpr auto stall_limit = std::chrono::seconds(5);
+// No call finishing for this long, anywhere, is a deadlock: the main
+// thread is runnable whenever it is not stuck, and no scheduler leaves a
+// runnable thread waiting this long.
+constexpr auto stall_limit = std::chrono::seconds(30);
+// Handlers that have not run often enough by then are not being run at
+// all: natively the runs take well under a second, on one loaded CPU or
+// under qemu some seconds.
+constexpr auto run_limit = std::chrono::seconds(300);
 
 // Each context sets its own errno value before every call and expects to
 // find it unchanged after; a handler gives the interrupted code its errno
@@ -126,6 +158,10 @@ std::atomic<unsigned long> alarm_runs{0};
 std::atomic<unsigned long> usr1_runs{0};
 std::atomic<unsigned long> nested_runs{0};
 std::atomic<int> handlers_active{0};
+std::atomic<unsigned long> resent{0};
+// Posted by the SIGUSR1 handler, so that the sender waits for the run to
+// end without polling (sem_post may be called from a handler).
+sem_t usr1_handled;
 
 // Only a lock-free atomic may be used from a handler. Where the compiler
 // cannot promise that (ARMv5TE has no atomic instructions of its own), the
@@ -187,6 +223,9 @@ extern "C" void on_signal(int signal_number)
         check_every_case(signal_number == SIGALRM ? alarm_errno : usr1_errno);
     }
     handlers_active.fetch_sub(1);
+    if (signal_number == SIGUSR1) {
+        sem_post(&usr1_handled);
+    }
     errno = saved_errno;
 }
 
@@ -224,7 +263,7 @@ void watch(const std::atomic<bool> &done)
             last_change = Clock::now();
         } else if (Clock::now() - last_change > stall_limit) {
             static const char message[] =
-                "deadlock: no call to SQLValidDSN has returned for 5 seconds; a call made from a "
+                "deadlock: no call to SQLValidDSN has returned for 30 seconds; a call made from a "
                 "signal handler is waiting for something the code it interrupted holds\n";
             // Nothing is left to do if this write fails: the exit says it.
             const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
@@ -253,14 +292,23 @@ TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
     install_handler(SIGUSR1);
     ASSERT_FALSE(HasFatalFailure());
 
+    ASSERT_EQ(sem_init(&usr1_handled, 0, 0), 0) << std::strerror(errno);
     std::atomic<bool> done{false};
     std::thread watchdog(watch, std::cref(done));
     std::thread sender([&] {
         while (!done.load()) {
-            const unsigned long runs = usr1_runs.load();
             pthread_kill(main_thread, SIGUSR1);
-            while (usr1_runs.load() == runs && !done.load()) {
-                std::this_thread::sleep_for(std::chrono::microseconds(20));
+            timespec until{};
+            clock_gettime(CLOCK_REALTIME, &until);
+            until.tv_nsec += std::chrono::nanoseconds(resend_after).count();
+            until.tv_sec += until.tv_nsec / 1000000000;
+            until.tv_nsec %= 1000000000;
+            int waited = 0;
+            while ((waited = sem_timedwait(&usr1_handled, &until)) != 0 && errno == EINTR) {
+            }
+            if (waited != 0) {
+                resent.fetch_add(1);
+                continue;
             }
             std::this_thread::sleep_for(usr1_pause);
         }
@@ -268,15 +316,24 @@ TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
 
     pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
 
-    const Clock::time_point end = Clock::now() + run_cap;
+    const Clock::time_point deadline = Clock::now() + run_limit;
     unsigned long alarms_seen = 0;
     set_alarm(alarm_delay_us);
-    while ((alarm_runs.load() < handler_runs_wanted || usr1_runs.load() < handler_runs_wanted) &&
-           Clock::now() < end) {
+    Clock::time_point armed = Clock::now();
+    while ((alarm_runs.load() < handler_runs_needed || usr1_runs.load() < handler_runs_needed) &&
+           Clock::now() < deadline) {
         check_every_case(main_errno);
-        if (alarm_runs.load() != alarms_seen) {
-            alarms_seen = alarm_runs.load();
+        const unsigned long alarms = alarm_runs.load();
+        if (alarms != alarms_seen || Clock::now() - armed > resend_after) {
+            if (alarms == alarms_seen) {
+                resent.fetch_add(1);
+                if (mask_may_be_left_blocked) {
+                    pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
+                }
+            }
+            alarms_seen = alarms;
             set_alarm(alarm_delay_us);
+            armed = Clock::now();
         }
     }
 
@@ -285,15 +342,19 @@ TEST(SignalHandlers, CallsFromNestedHandlersGetTheRightVerdictsAndKeepErrno)
     set_alarm(0);
     pthread_sigmask(SIG_BLOCK, &both, nullptr);
     done.store(true);
+    // The sender may be waiting for a SIGUSR1 that stays blocked now.
+    sem_post(&usr1_handled);
     sender.join();
     watchdog.join();
+    sem_destroy(&usr1_handled);
 
     EXPECT_EQ(wrong_verdicts.load(), 0U) << "first wrong verdict: " << label_of(first_wrong_verdict);
     EXPECT_EQ(errno_changes.load(), 0U) << "first changed errno: " << label_of(first_errno_change);
-    EXPECT_GE(alarm_runs.load(), handler_runs_needed);
-    EXPECT_GE(usr1_runs.load(), handler_runs_needed);
-    std::printf("%lu calls; handler runs: %lu SIGALRM, %lu SIGUSR1, %lu nested in the other\n",
-                calls.load(), alarm_runs.load(), usr1_runs.load(), nested_runs.load());
+    EXPECT_GE(alarm_runs.load(), handler_runs_needed) << "SIGALRM stopped arriving";
+    EXPECT_GE(usr1_runs.load(), handler_runs_needed) << "SIGUSR1 stopped arriving";
+    std::printf("%lu calls; handler runs: %lu SIGALRM, %lu SIGUSR1, %lu nested in the other; "
+                "%lu signals sent again\n",
+                calls.load(), alarm_runs.load(), usr1_runs.load(), nested_runs.load(), resent.load());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ check_package libodbc-installer1 libs 'libc6 \(>= [0-9][0-9.~+a-z]*\)' \
 "$doc/libodbc-installer1/changelog\\.Debian\\.gz
 $doc/libodbc-installer1/copyright
 $lib/libodbc_installer\\.so\\.1
-$lib/libodbc_installer\\.so\\.1\\.0\\.0"
+$lib/libodbc_installer\\.so\\.${upstream//./\\.}"
 
 check_package libodbc-installer-dev libdevel "libodbc-installer1 \\(= $version\\)" \
 "usr/include/odbc_installer\\.h
@@ -100,7 +100,7 @@ trap 'rm -rf "$unpacked"' EXIT
 for deb in "$runtime" "$out/libodbc-installer-dev_${version}_$arch.deb"; do
   dpkg-deb -x "$deb" "$unpacked"
 done
-so=$unpacked/$lib/libodbc_installer.so.1.0.0
+so=$unpacked/$lib/libodbc_installer.so.$upstream
 archive=$unpacked/$lib/libodbc_installer.a
 for file in "$so" "$archive"; do
   [ -z "$(readelf -SW "$file" | grep -E '\.debug_info ')" ] || fail "${file##*/} keeps its debug information"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_install.sh BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
+# check_install.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
 # Installs the build into a fresh prefix and builds and runs a consumer
 # through pkg-config and a plain compiler call there. Then moves the prefix
 # elsewhere and, against the moved tree alone, builds and runs a consumer
@@ -10,7 +10,20 @@
 # package must give its imported target the include folder alone, nothing
 # of the library's own build, and must be found for VERSION and for older
 # versions of the same major version only.
+#
+# With --static, the static archive installed beside is checked in the
+# moved tree too: SQLValidDSN its only global symbol, objects that link
+# into a shared object without text relocations, and consumers that run
+# with the library linked in: one fully static through
+# `pkg-config --static`, one through the CMake package's static target, and
+# one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
+# CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
 set -eu
+static=0
+if [ "$1" = --static ]; then
+  static=1 source=$2 cxx=$3 cxxflags=$4
+  shift 4
+fi
 build=$1 work=$2 libdir=$3 version=$4 cc=$5
 shift 5
 cflags="$*"
@@ -22,7 +35,7 @@ mkdir -p "$work"
 cmake --install "$build" --prefix "$work/staged" >/dev/null
 prefix=$work/staged
 
-for file in "$libdir/libodbc_installer.so.1.0.0" "$libdir/libodbc_installer.so.1" \
+for file in "$libdir/libodbc_installer.so.$version" "$libdir/libodbc_installer.so.1" \
             "$libdir/libodbc_installer.so" include/odbc_installer.h \
             "$libdir/pkgconfig/odbc_installer.pc" \
             "$libdir/cmake/odbc_installer/odbc_installerConfig.cmake" \
@@ -30,8 +43,8 @@ for file in "$libdir/libodbc_installer.so.1.0.0" "$libdir/libodbc_installer.so.1
             share/man/man3/SQLValidDSN.3; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-[ "$(readlink "$prefix/$libdir/libodbc_installer.so.1")" = libodbc_installer.so.1.0.0 ] ||
-  { echo "libodbc_installer.so.1 does not point at libodbc_installer.so.1.0.0"; exit 1; }
+[ "$(readlink "$prefix/$libdir/libodbc_installer.so.1")" = "libodbc_installer.so.$version" ] ||
+  { echo "libodbc_installer.so.1 does not point at libodbc_installer.so.$version"; exit 1; }
 [ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
   { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
 
@@ -106,3 +119,54 @@ EOF
 echo "== pkg-config consumer, in the moved tree"
 PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer moved_consumer \
   --define-variable=prefix="$prefix"
+
+[ "$static" -eq 1 ] || exit 0
+
+echo "== the static archive, in the moved tree"
+archive=$prefix/$libdir/libodbc_installer.a
+[ -f "$archive" ] || { echo "not installed: $libdir/libodbc_installer.a"; exit 1; }
+"$here/../check_exports.sh" "$archive"
+
+# Code that is not position-independent needs text relocations in a
+# shared object, which -z text refuses.
+# shellcheck disable=SC2086
+"$cc" $cflags -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
+  -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
+
+# static_consumer PROGRAM: it runs, judging its table, and needs no shared
+# copy of the library.
+static_consumer() {
+  if LC_ALL=C readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
+    echo "$1 needs the shared library"
+    exit 1
+  fi
+  "${run[@]}" "$1"
+}
+
+echo "== pkg-config --static, linked with -static"
+libs=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --define-variable=prefix="$prefix" \
+  --static --cflags --libs odbc_installer)
+echo "pkg-config --static --cflags --libs: $libs"
+# shellcheck disable=SC2086
+"$cc" $cflags -static "$here/consumer.c" $libs -o "$work/pkg_config_static"
+if LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
+  echo "pkg_config_static is not static"
+  exit 1
+fi
+static_consumer "$work/pkg_config_static"
+
+echo "== CMake: odbc_installer::odbc_installer_static"
+cmake -S "$here/find_package" -B "$work/find_package_static" -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DWANTED_TARGET=odbc_installer::odbc_installer_static \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >/dev/null
+cmake --build "$work/find_package_static" >/dev/null
+static_consumer "$work/find_package_static/consumer"
+
+echo "== CMake: this project inside another, BUILD_SHARED_LIBS off"
+cmake -S "$source/tests/subproject" -B "$work/subproject_static" -DPARENT_LIBRARY_SOURCE="$source" \
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" >/dev/null
+cmake --build "$work/subproject_static" >/dev/null
+static_consumer "$work/subproject_static/app"
+echo "the static library offers exactly SQLValidDSN, is position-independent, and links in"

@@ -1,0 +1,88 @@
+# SPDX-License-Identifier: MIT
+# Reads cmake/architectures.txt, the one table of architectures, for the
+# toolchain file, the tests and the preset writer; refuses a malformed row,
+# so that a slip in the table fails the configure, not a leg much later.
+#
+# odbc_installer_read_architectures([FILE]) sets odbc_installer_architectures
+# to the row names in their order, and odbc_installer_architecture_<name>_<column>
+# to each cell.
+# odbc_installer_find_architecture(VARIABLE COLUMN VALUE) sets VARIABLE to the
+# name of the row whose COLUMN holds VALUE, or to the empty string.
+# Read by toolchain files and -P scripts as well, outside any project's policies.
+cmake_policy(VERSION 3.18...4.3)
+
+set(odbc_installer_architecture_columns
+  name build debian triplet processor emulator bits endian machine about)
+set(odbc_installer_architecture_table ${CMAKE_CURRENT_LIST_DIR}/architectures.txt)
+
+function(odbc_installer_read_architectures)
+  set(table ${odbc_installer_architecture_table})
+  if(ARGC GREATER 0)
+    set(table ${ARGV0})
+  endif()
+  file(STRINGS ${table} lines REGEX "^[^#]*[^# \t]")
+  list(LENGTH odbc_installer_architecture_columns wanted)
+  set(names)
+  set(seen_triplet)
+  set(seen_processor)
+  foreach(line IN LISTS lines)
+    string(REPLACE "|" ";" cells "${line}")
+    list(TRANSFORM cells STRIP)
+    list(LENGTH cells count)
+    set(problem)
+    if(NOT count EQUAL wanted)
+      set(problem "${count} cells where there are ${wanted} columns")
+    elseif(";${cells};" MATCHES ";;")
+      set(problem "an empty cell")
+    elseif(line MATCHES "[\"\\]")
+      # The cells are written into JSON as they stand.
+      set(problem "a quote or a backslash")
+    else()
+      foreach(column cell IN ZIP_LISTS odbc_installer_architecture_columns cells)
+        set(${column} "${cell}")
+      endforeach()
+      if(NOT name MATCHES "^[a-z0-9_]+$")
+        set(problem "the name is not lower-case letters, digits and _")
+      elseif(name IN_LIST names)
+        set(problem "a second row named ${name}")
+      elseif(triplet IN_LIST seen_triplet)
+        set(problem "a second row for triplet ${triplet}")
+      elseif(processor IN_LIST seen_processor)
+        set(problem "a second row for processor ${processor}")
+      elseif(NOT build MATCHES "^(cross|host)$")
+        set(problem "build is ${build}, not cross or host")
+      elseif(build STREQUAL "cross" AND emulator STREQUAL "-")
+        set(problem "a cross row without an emulator")
+      elseif(build STREQUAL "host" AND NOT emulator STREQUAL "-")
+        set(problem "a host row with an emulator")
+      elseif(NOT bits MATCHES "^(32|64)$")
+        set(problem "bits is ${bits}, not 32 or 64")
+      elseif(NOT endian MATCHES "^(little|big)$")
+        set(problem "endian is ${endian}, not little or big")
+      endif()
+    endif()
+    if(problem)
+      message(FATAL_ERROR "${table}: ${problem} in the row\n  ${line}")
+    endif()
+    list(APPEND names ${name})
+    list(APPEND seen_triplet ${triplet})
+    list(APPEND seen_processor ${processor})
+    foreach(column IN LISTS odbc_installer_architecture_columns)
+      set(odbc_installer_architecture_${name}_${column} "${${column}}" PARENT_SCOPE)
+    endforeach()
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${table} has no rows")
+  endif()
+  set(odbc_installer_architectures ${names} PARENT_SCOPE)
+endfunction()
+
+function(odbc_installer_find_architecture variable column value)
+  set(found)
+  foreach(name IN LISTS odbc_installer_architectures)
+    if(odbc_installer_architecture_${name}_${column} STREQUAL value)
+      set(found ${name})
+    endif()
+  endforeach()
+  set(${variable} "${found}" PARENT_SCOPE)
+endfunction()
