@@ -39,6 +39,10 @@ leg i686 "32-bit x86, the host compiler with -m32: every test, each test program
 # amd64 libclang-rt-14-dev, which clang only recommends.
 leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
   clang libclang-rt-14-dev g++-multilib
+# The flags distributions build with, and clang as the host compiler: a
+# preset per row, run by distflags_rows below.
+leg distflags "x86_64 with Ubuntu's and Fedora's flags (LTO, fat objects, hardening) and with clang, plain and ThinLTO: every test" \
+  clang
 # musl:i386 installs, but musl-dev:i386 does not (it depends on the i386
 # compiler): run_leg unpacks it into build/ instead.
 leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
@@ -147,9 +151,38 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
+# Ubuntu's flags, as its package builds get them: dpkg-buildflags with LTO
+# and every hardening feature, and CPPFLAGS folded into the compile flags
+# as debhelper does, for CMake does not read CPPFLAGS. CMake takes them
+# from the environment at a fresh configure; the build and the tests
+# then run from its cache alone.
+ubuntu_lto() {
+  local options="optimize=+lto hardening=+all" cppflags
+  cppflags=$(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get CPPFLAGS) &&
+    CFLAGS="$cppflags $(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get CFLAGS)" \
+    CXXFLAGS="$cppflags $(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get CXXFLAGS)" \
+    LDFLAGS=$(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get LDFLAGS) \
+    cmake --preset ubuntu-lto --fresh &&
+    cmake --build --preset ubuntu-lto && ctest --preset ubuntu-lto
+}
+
+# The distflags leg: every row runs; the leg fails if any row failed.
+distflags_rows() {
+  local row start failed_rows=()
+  for row in ubuntu-lto fedora-lto clang clang-lto; do
+    echo "== row: $row"
+    start=$SECONDS
+    if [ "$row" = ubuntu-lto ]; then ubuntu_lto; else cmake --workflow --preset "$row"; fi ||
+      failed_rows+=("$row")
+    echo "== row $row: $((SECONDS - start)) s"
+  done
+  [ "${#failed_rows[@]}" -eq 0 ] || { echo "failed rows: ${failed_rows[*]}"; return 1; }
+}
+
 run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    distflags) distflags_rows ;;
     version-bump) bash tests/check_version_bump.sh ;;
     musl)
       cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&

@@ -19,26 +19,57 @@
 set -eu
 library=$1
 case $library in
-  *.a)
-    table=--syms archive=1
-    # The signature symbols of the COMDAT groups, separated by blanks.
-    comdat=$(LC_ALL=C readelf -g -W "$library" |
-      sed -n "s/^COMDAT group section \[ *[0-9]*\] \`[^']*' \[\(.*\)\] contains .*/\1/p" | xargs)
-    ;;
-  *) table=--dyn-syms archive=0 comdat= ;;
+  *.a) table=--syms archive=1 ;;
+  *) table=--dyn-syms archive=0 ;;
 esac
+# An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its
+# members are compiled to the ELF objects a link would make of them, and
+# those are judged. CMake names each member after its source, so no two
+# members share a name. clang compiles bitcode for its own default target
+# only; bitcode for another (a cross build's) is refused, not misread.
+files=("$library")
+if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
+  command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  absolute=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
+  (cd "$work" && ar x "$absolute")
+  files=("$work"/*)
+  for member in "${files[@]}"; do
+    if LC_ALL=C readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
+      clang -Werror=override-module -S -emit-llvm -x ir "$member" -o /dev/null 2>/dev/null ||
+        { echo "$library holds bitcode for a target other than clang's own"; exit 1; }
+      clang -c -x ir "$member" -o "$member.elf" && mv "$member.elf" "$member"
+    fi
+  done
+fi
+# The signature symbols of an archive's COMDAT groups, separated by blanks.
+comdat=
+if [ "$archive" -eq 1 ]; then
+  comdat=$(LC_ALL=C readelf -g -W "${files[@]}" |
+    sed -n "s/^COMDAT group section \[ *[0-9]*\] \`[^']*' \[\(.*\)\] contains .*/\1/p" | xargs)
+fi
 # One line per defined, non-local symbol that counts (visible, or in an
 # archive not a COMDAT group's): type, binding, visibility, name. The
 # visibility may be followed by a bracketed note (POWER's ELFv2 writes
-# "[<localentry>: 8]"), which moves the section index and name along.
-defined=$(LC_ALL=C readelf "$table" -W "$library" | awk -v archive="$archive" -v comdat="$comdat" '
+# "[<localentry>: 8]"), which moves the section index and name along. A
+# symbol in a section of GCC's LTO data (.gnu.lto_*, .gnu.debuglto_*: an
+# object built with -flto -ffat-lto-objects -g has a weak hidden one, named
+# after the source) anchors that data, which only an LTO link reads: it is
+# neither code nor data a link takes.
+defined=$(LC_ALL=C readelf -S "$table" -W "${files[@]}" | awk -v archive="$archive" -v comdat="$comdat" '
   BEGIN { n = split(comdat, names, " "); for (j = 1; j <= n; j++) in_comdat[names[j]] = 1 }
+  /^File: / { split("", section) }
+  /^ *\[ *[0-9]+\] / {
+    line = $0; sub(/^ *\[ */, "", line); number = line + 0
+    sub(/^[0-9]+\] +/, "", line); split(line, words, " "); section[number] = words[1]
+  }
   $1 ~ /^[0-9]+:$/ {
     type = $4; bind = $5; visibility = $6; i = 7
     if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
     hidden = visibility == "HIDDEN" || visibility == "INTERNAL"
     counts = archive ? !(hidden && ($(i + 1) in in_comdat)) : !hidden
-    if ($i != "UND" && bind != "LOCAL" && counts)
+    if ($i != "UND" && bind != "LOCAL" && counts && section[$i] !~ /^\.gnu\.(debug)?lto_/)
       print type, bind, visibility, $(i + 1)
   }')
 if [ "$table" = --dyn-syms ]; then

@@ -6,13 +6,13 @@
 # without a second definition; ODBC_INSTALLER_HARDENING=OFF must leave the
 # hardening to the caller (as debian/rules does with dpkg-buildflags), so
 # that no flag appears twice; and what is the library's own (hidden
-# visibility, the prefix maps, --no-undefined, --as-needed, --exclude-libs)
-# must stay in every build. Without a build type the project caches
-# RelWithDebInfo at top level and leaves a parent's entry empty. Where the
-# project is built on its own, the static archive is built too and must
-# link into a shared object without text relocations, also where the
-# compiler does not default to PIE. The rows that build as debian/rules
-# does need DPKG_BUILDFLAGS, the path of
+# visibility, the prefix maps on the compile and link lines, --no-undefined,
+# --as-needed, --exclude-libs) must stay in every build. Without a build
+# type the project caches RelWithDebInfo at top level and leaves a parent's
+# entry empty. Where the project is built on its own, the static archive is
+# built too and must link into a shared object without text relocations,
+# also where the compiler does not default to PIE. The rows that build as
+# debian/rules does need DPKG_BUILDFLAGS, the path of
 # dpkg-buildflags, in the environment.
 set -u
 source=$1 work=$2
@@ -22,6 +22,22 @@ fail() { echo "$row: $*"; failed=1; }
 
 # count PATTERN TEXT: how many times the fixed string PATTERN occurs.
 count() { grep -oF -- "$1" <<<"$2" | wc -l; }
+
+# gcc_spelled LINE: a link line with its linker arguments as GCC's rules
+# write them (-Wl,-z,relro), where clang's write -Xlinker -z -Xlinker relro:
+# each -Xlinker word joins the -Wl, word before it.
+gcc_spelled() {
+  awk '{
+    out = ""
+    for (i = 1; i <= NF; i++) {
+      word = $i
+      if (word == "-Xlinker" && i < NF) word = "-Wl," $(++i)
+      if (word ~ /^-Wl,/ && out ~ /(^| )-Wl,[^ ]*$/) out = out "," substr(word, 5)
+      else out = out (out == "" ? "" : " ") word
+    }
+    print out
+  }' <<<"$1"
+}
 
 # check ROW FORTIFY PROTECTOR RELRO ENV_ASSIGNMENT... -- CMAKE_ARG...
 #   FORTIFY: the one _FORTIFY_SOURCE level expected on the compile line, or
@@ -50,7 +66,7 @@ check() {
     return
   fi
   compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
-  link=$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")
+  link=$(gcc_spelled "$(cat "$(find "$build" -path '*/odbc_installer.dir/link.txt')")")
   # Without a build type the project chooses one for itself alone: a
   # parent's cache entry stays the parent's, empty.
   case $row in
@@ -96,6 +112,8 @@ check() {
   for flag in --no-undefined --as-needed --exclude-libs,ALL; do
     [ "$(count "$flag" "$link")" -eq 1 ] || fail "$flag is not on the link line once"
   done
+  # Under LTO the link makes the code and its debug information.
+  [ "$(count -ffile-prefix-map= "$link")" -ge 1 ] || fail "-ffile-prefix-map= is missing from the link line"
 }
 
 rm -rf "$work"
@@ -119,15 +137,40 @@ check hardening_off         -       0         0                           -- -DO
 # A compiler without default PIE, as elsewhere than on Debian.
 check no_pie                2       1         1      CFLAGS=-fno-pie CXXFLAGS=-fno-pie LDFLAGS=-no-pie --
 
+# The C++ compiler the rows build with, as CMake would pick it.
+cxx=${CXX:-c++}
+for arg in "$@"; do
+  case $arg in -DCMAKE_CXX_COMPILER=* | -DCMAKE_CXX_COMPILER:*=*) cxx=${arg#*=} ;; esac
+done
+clang=
+"$cxx" -dM -E -x c++ /dev/null 2>/dev/null | grep -q '^#define __clang__ ' && clang=yes
+
+# buildflag OPTIONS VAR: what dpkg-buildflags gives for VAR, for this
+# compiler. dpkg writes the PIE choice as GCC specs files, which clang
+# rejects as an unused argument; for clang each becomes the flag it stands
+# for, and a specs file with no such flag fails the run.
+buildflag() {
+  local flags
+  flags=$(DEB_BUILD_MAINT_OPTIONS=$1 "$DPKG_BUILDFLAGS" --get "$2")
+  if [ -n "$clang" ]; then
+    flags=$(sed -E 's|-specs=[^ ]*/no-pie-compile\.specs|-fno-pie|g; s|-specs=[^ ]*/no-pie-link\.specs|-no-pie|g' <<<"$flags")
+    case " $flags " in
+      *" -specs="*) echo "$1 $2: no clang flag for: $flags" >&2; return 1 ;;
+    esac
+  fi
+  printf '%s\n' "$flags"
+}
+
 # As debian/rules builds: dpkg-buildflags supplies the hardening, with
 # CPPFLAGS folded into the compile flags as debhelper does.
 if [ -n "${DPKG_BUILDFLAGS:-}" ]; then
   for options in hardening=+all hardening=-all; do
     deb_env=()
     for var in CFLAGS CXXFLAGS LDFLAGS CPPFLAGS; do
-      deb_env+=("$var=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get $var)")
+      flags=$(buildflag $options $var) || { row=dpkg_$options; fail "unusable flags"; continue 2; }
+      deb_env+=("$var=$flags")
     done
-    cppflags=$(DEB_BUILD_MAINT_OPTIONS=$options "$DPKG_BUILDFLAGS" --get CPPFLAGS)
+    cppflags=${deb_env[3]#CPPFLAGS=}
     deb_env+=("CFLAGS=$cppflags ${deb_env[0]#CFLAGS=}" "CXXFLAGS=$cppflags ${deb_env[1]#CXXFLAGS=}")
     if [ $options = hardening=+all ]; then
       check dpkg_hardening  2       1         1      "${deb_env[@]}"      -- -DCMAKE_BUILD_TYPE=None -DODBC_INSTALLER_HARDENING=OFF

@@ -15,7 +15,8 @@
 # moved tree too: SQLValidDSN its only global symbol, objects that link
 # into a shared object without text relocations, and consumers that run
 # with the library linked in: one fully static through
-# `pkg-config --static`, one through the CMake package's static target, and
+# `pkg-config --static`, one built without LTO where the archive's objects
+# carry code, one through the CMake package's static target, and
 # one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
 # CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
 set -eu
@@ -154,6 +155,29 @@ if LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
   exit 1
 fi
 static_consumer "$work/pkg_config_static"
+
+# Built with LTO and fat objects, the archive also holds the code that a
+# consumer built without LTO links. Of LTO objects alone (LTO flags without
+# -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
+# code, and the consumers above and below are built with the same flags.
+lto='' fat=''
+for flag in $cflags; do
+  case $flag in
+    -flto | -flto=*) lto=yes ;;
+    -fno-lto) lto= ;;
+    -ffat-lto-objects) fat=yes ;;
+    -fno-fat-lto-objects) fat= ;;
+  esac
+done
+if [ -n "$lto" ] && [ -z "$fat" ]; then
+  echo "== no consumer without LTO: the flags make LTO objects alone"
+else
+  echo "== compiled and linked without LTO"
+  # shellcheck disable=SC2086
+  "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto" ||
+    { echo "a consumer built without LTO does not link $archive"; exit 1; }
+  static_consumer "$work/without_lto"
+fi
 
 echo "== CMake: odbc_installer::odbc_installer_static"
 cmake -S "$here/find_package" -B "$work/find_package_static" -DCMAKE_C_COMPILER="$cc" \
