@@ -27,13 +27,14 @@ cross_leg() {
   leg "$1" "$4" clang qemu-user "binutils-$3" "libc6-dev-$2-cross" \
     "libstdc++-12-dev-$2-cross" "libgcc-12-dev-$2-cross"
 }
-leg x86_64 "x86_64: every test, clang-tidy and cppcheck over the library, the benchmark built" \
+leg x86_64 "x86_64: every test, each test program also under valgrind, clang-tidy and cppcheck over the library, the benchmark built" \
   clang-tidy cppcheck libbenchmark-dev
 leg version-bump "x86_64 from a copy of the sources with the version raised in the header and the changelog: every test"
 leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: every test"
 leg tsan "x86_64 under ThreadSanitizer: every test"
-leg i686 "32-bit x86, the host compiler with -m32: every test, the benchmark built" \
-  g++-multilib libbenchmark-dev:i386
+# valgrind on 32-bit x86 needs the C library's debug symbols for that ABI.
+leg i686 "32-bit x86, the host compiler with -m32: every test, each test program also under valgrind, the benchmark built" \
+  g++-multilib libbenchmark-dev:i386 libc6-dbg:i386
 # clang's libFuzzer and sanitizer runtimes for x86_64 and i386 come in the
 # amd64 libclang-rt-14-dev, which clang only recommends.
 leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
@@ -66,9 +67,9 @@ leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
-# page, flag and configure tests.
+# page, flag, configure, ABI, Meson and memcheck tests.
 common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
-  groff-base dpkg-dev ninja-build)
+  groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
 usage() {
   echo "usage: scripts/test.sh [LEG...]"
