@@ -76,7 +76,7 @@ usage() {
   echo "Runs the named test legs, or every leg in this order when none is named:"
   local name
   for name in "${legs[@]}"; do
-    printf '  %-10s %s\n' "$name" "${leg_about[$name]}"
+    printf '  %-13s %s\n' "$name" "${leg_about[$name]}"
   done
   echo "As root on Debian it first installs what the legs need; -h, --help: this text."
   echo "--packages [LEG...]: print the packages every leg needs and those of the legs named."
