@@ -41,10 +41,16 @@ copy_fixture subproject "$work/subproject"
 rows="
 pkg-config installed shared -Dmethod=pkg-config
 cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir"
-if [ "$cxx_runtime" = ON ]; then
+# The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
+# which the README describes: with Meson 0.56 (Debian 11) the program of
+# the shared route does not need the shared library.
+meson_version=$(meson --version)
+if [ "$cxx_runtime" = ON ] && printf '%s\n' 1.0 "$meson_version" | sort -C -V; then
   rows="$rows
 subproject subproject shared
 subproject subproject static -Dstatic=true"
+elif [ "$cxx_runtime" = ON ]; then
+  echo "Meson $meson_version: the cmake module's routes are left out (they are checked from Meson 1.0 on)"
 fi
 if [ "$static" = ON ]; then
   rows="$rows
