@@ -95,13 +95,10 @@ work=$(mktemp -d /var/tmp/odbc-installer-debian.XXXXXX)
 # rest), then the folder.
 pids=()
 cleanup() {
-  local pid mount
+  local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
-    umount -l "$mount"
-  done
-  rm -rf --one-file-system "$work"
+  bash "$root/tests/remove_work.sh" "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

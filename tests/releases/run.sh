@@ -69,13 +69,10 @@ work=$(mktemp -d /var/tmp/odbc-installer-releases.XXXXXX)
 set -m
 declare -A pid=()
 cleanup() {
-  local release mount
+  local release
   for release in "${!pid[@]}"; do kill -TERM -- "-${pid[$release]}" 2>/dev/null; done
   wait 2>/dev/null
-  for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
-    umount -l "$mount"
-  done
-  rm -rf --one-file-system "$work"
+  bash "$root/tests/remove_work.sh" "$work"
 }
 trap cleanup EXIT
 trap 'echo "== releases leg: interrupted"; exit 130' INT
