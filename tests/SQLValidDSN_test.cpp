@@ -3,6 +3,7 @@
 // threads at once. Expected values are written out here from the rules,
 // never taken from the library.
 #include "odbc_installer.h"
+#include "thread_sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -229,17 +230,7 @@ private:
 
 // ThreadSanitizer's strlen records every byte it reads in shadow memory,
 // several times the name's 4 GiB.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool shadows_every_read = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool shadows_every_read = true;
-#else
-constexpr bool shadows_every_read = false;
-#endif
-#else
-constexpr bool shadows_every_read = false;
-#endif
+constexpr bool shadows_every_read = built_with_thread_sanitizer;
 
 // A length held in 32 bits wraps, for this one, to 5 bytes: an acceptable
 // length of acceptable bytes.

@@ -18,6 +18,7 @@
 // they saw in lock-free atomics that the test checks afterwards, and post
 // a semaphore to the thread that sends SIGUSR1.
 #include "odbc_installer.h"
+#include "thread_sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -63,17 +64,7 @@ constexpr auto resend_after = std::chrono::milliseconds(100);
 // (seen in /proc: SigBlk full, SIGALRM and SIGUSR1 pending for good), so
 // there the main thread unblocks the two again when they stop arriving.
 // Elsewhere the mask is left alone: a library that changed it should fail.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool mask_may_be_left_blocked = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool mask_may_be_left_blocked = true;
-#else
-constexpr bool mask_may_be_left_blocked = false;
-#endif
-#else
-constexpr bool mask_may_be_left_blocked = false;
-#endif
+constexpr bool mask_may_be_left_blocked = built_with_thread_sanitizer;
 // Each handler run goes through the table this many times, so that it
 // lasts long enough for the other signal to land inside it.
 constexpr int passes_per_handler_run = 8;
