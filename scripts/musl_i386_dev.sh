@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # musl_i386_dev.sh DIR
 # Unpacks Debian's musl-dev:i386, of the version of the installed musl:i386,
-# into DIR for cmake/i686-linux-musl.cmake (whose default DIR is
+# into DIR for cmake/toolchains/i686-linux-musl.cmake (the musl-i686 preset's DIR is
 # build/musl-i386-dev): the package cannot be installed beside the amd64
 # compiler, since it depends on the i386 one. The paths in its specs file
 # are made to point into DIR, and DIR's lib folder gets a link to the

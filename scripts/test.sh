@@ -8,7 +8,7 @@
 # other user it names the packages to install and stops. A missing tool
 # always fails the run: no leg is ever skipped.
 set -u
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 # The legs, in the order they run: each with one line on what it proves and
 # the Debian packages it needs beyond the common ones. This list, with the
@@ -58,9 +58,8 @@ done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
 # Other Debian releases, each in a clean chroot with its own tools; it needs
-# root and makes the chroots with mmdebstrap.
-leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye" \
-  mmdebstrap
+# root and installs its own tools (mmdebstrap), as the debian leg does.
+leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye"
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 cross) and a trixie build: sid's lintian, blhc, autopkgtest, reprotest, piuparts"
@@ -113,44 +112,9 @@ if [ -n "$print_packages" ]; then
   exit 0
 fi
 
-# A package counts as there when dpkg has it installed for the asked
-# architecture (by default the machine's own), or for all.
-missing=()
-find_missing() {
-  local package name arch host
-  host=$(dpkg --print-architecture)
-  missing=()
-  for package in "${wanted[@]}"; do
-    name=${package%%:*} arch=$host
-    case $package in *:*) arch=${package#*:} ;; esac
-    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
-      grep -Eqx "($arch|all) installed" || missing+=("$package")
-  done
-  # Installed once even when several legs want it.
-  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk 'NF && !seen[$0]++')
-}
-
-find_missing
-if [ "${#missing[@]}" -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "== installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    case " ${missing[*]} " in
-      *:i386" "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
-    esac
-    apt-get update -qq &&
-      apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null
-    find_missing
-  fi
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "missing: ${missing[*]}"
-    case " ${missing[*]} " in
-      *:i386" "*) echo "the :i386 packages need the i386 architecture: dpkg --add-architecture i386 && apt-get update" ;;
-    esac
-    echo "install them first, as root: apt-get install ${missing[*]}"
-    exit 1
-  fi
-fi
+# shellcheck source=scripts/lib/packages.sh
+source scripts/lib/packages.sh
+install_missing "${wanted[@]}" || exit 1
 
 # The presets need CMake 3.25 (Debian 12 has it); an older one cannot be
 # mended by installing packages.
@@ -196,13 +160,13 @@ run_leg() {
   case $1 in
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
     distflags) distflags_rows ;;
-    version-bump) bash tests/check_version_bump.sh ;;
-    releases) bash tests/releases/run.sh </dev/null ;;
+    version-bump) bash scripts/version_bump.sh ;;
+    releases) bash scripts/releases/run.sh </dev/null ;;
     musl)
       cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
         cmake --workflow --preset musl-i686
       ;;
-    debian) bash tests/debian/pipeline.sh </dev/null ;;
+    debian) bash scripts/debian/pipeline.sh </dev/null ;;
     *) cmake --workflow --preset "$1" ;;
   esac
 }

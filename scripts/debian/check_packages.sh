@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# check_packages.sh CHANGES
+# Checks a binary .changes file and each package it lists against the
+# table below: fields, exact file lists, the runtime library stripped, of
+# the package's architecture and exporting exactly SQLValidDSN, the static
+# archive offering exactly SQLValidDSN, pkg-config on the system prefix,
+# and the runtime package's symbols file, line for line.
+set -eu
+changes=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(dirname "$changes")
+# The binary architecture, whether or not the upload has the source too.
+arch=$(sed -n 's/^Architecture: //p' "$changes" | tr ' ' '\n' | grep -vx -e source -e all)
+version=$(sed -n 's/^Version: //p' "$changes")
+upstream=${version%-*}
+triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null) || { echo "$changes: no binary architecture"; exit 1; }
+lib=usr/lib/$triplet
+failed=0
+fail() { echo "$arch: $*"; failed=1; }
+export LC_ALL=C
+
+# The ELF machine that readelf names for each architecture's library.
+case $arch in
+  amd64) machine="Advanced Micro Devices X86-64" ;;
+  i386) machine="Intel 80386" ;;
+  arm64) machine=AArch64 ;;
+  *) echo "no ELF machine known for $arch"; exit 1 ;;
+esac
+
+# Every file that the .changes lists is there, and it lists the three
+# packages and the .buildinfo.
+listed=$(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes")
+for file in $listed; do
+  [ -f "$out/$file" ] || fail "$changes lists $file, which is not there"
+done
+for package in libodbc-installer1 libodbc-installer-dev libodbc-installer1-dbgsym; do
+  grep -q "^${package}_${version}_$arch\\.d\\?deb\$" <<<"$listed" || fail "$changes lists no $package for $arch"
+done
+grep -q '\.buildinfo$' <<<"$listed" || fail "$changes lists no .buildinfo"
+
+# package | Section | Depends (an extended regular expression) | files, one a
+# line in name order, directories left out; a dbgsym file name is its
+# build-id.
+doc=usr/share/doc
+check_package() {
+  local package=$1 section=$2 depends=$3 files=$4 deb field got
+  deb=$(ls "$out/${package}_${version}_$arch".*deb)
+  for field in Architecture:$arch Multi-Arch:same Section:$section; do
+    got=$(dpkg-deb -f "$deb" "${field%%:*}")
+    [ "$got" = "${field#*:}" ] || fail "$package: ${field%%:*} is '$got', expected '${field#*:}'"
+  done
+  got=$(dpkg-deb -f "$deb" Depends)
+  grep -Eqx "$depends" <<<"$got" || fail "$package: Depends is '$got', expected /$depends/"
+  got=$(dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*//' | sort)
+  lines_match "$files" "$got" || fail "$package: files are
+$got
+expected, line for line:
+$files"
+}
+
+# lines_match PATTERNS TEXT: as many lines in TEXT as in PATTERNS, each
+# matching the pattern of its line whole. (grep -x with PATTERNS would take
+# any line matching any pattern.)
+lines_match() {
+  local patterns=() lines=() i
+  mapfile -t patterns <<<"$1"
+  mapfile -t lines <<<"$2"
+  [ "${#patterns[@]}" -eq "${#lines[@]}" ] || return 1
+  for i in "${!patterns[@]}"; do
+    grep -Eqx -e "${patterns[$i]}" <<<"${lines[$i]}" || return 1
+  done
+}
+
+check_package libodbc-installer1 libs 'libc6 \(>= [0-9][0-9.~+a-z]*\)' \
+"$lib/libodbc_installer\\.so\\.1
+$lib/libodbc_installer\\.so\\.${upstream//./\\.}
+$doc/libodbc-installer1/changelog\\.Debian\\.gz
+$doc/libodbc-installer1/copyright"
+
+check_package libodbc-installer-dev libdevel "libodbc-installer1 \\(= $version\\)" \
+"usr/include/odbc_installer\\.h
+$lib/cmake/odbc_installer/odbc_installerConfig\\.cmake
+$lib/cmake/odbc_installer/odbc_installerConfigVersion\\.cmake
+$lib/cmake/odbc_installer/odbc_installerTargets-none\\.cmake
+$lib/cmake/odbc_installer/odbc_installerTargets\\.cmake
+$lib/libodbc_installer\\.a
+$lib/libodbc_installer\\.so
+$lib/pkgconfig/odbc_installer\\.pc
+$doc/libodbc-installer-dev/README\\.md(\\.gz)?
+$doc/libodbc-installer-dev/changelog\\.Debian\\.gz
+$doc/libodbc-installer-dev/copyright
+$doc/libodbc-installer-dev/examples/validate_dsn\\.c
+usr/share/man/man3/SQLValidDSN\\.3\\.gz"
+
+check_package libodbc-installer1-dbgsym debug "libodbc-installer1 \\(= $version\\)" \
+"usr/lib/debug/\\.build-id/[0-9a-f]{2}/[0-9a-f]{38}\\.debug
+$doc/libodbc-installer1-dbgsym"
+
+# The symbols file as the runtime package ships it. SQLValidDSN came with
+# 1.0.0: a higher minimum version would make every program built against
+# the library demand a newer one than it needs.
+runtime=$out/libodbc-installer1_${version}_$arch.deb
+expected="libodbc_installer.so.1 libodbc-installer1 #MINVER#
+* Build-Depends-Package: libodbc-installer-dev
+ SQLValidDSN@Base 1.0.0"
+got=$(dpkg-deb -I "$runtime" symbols) || fail "libodbc-installer1 ships no symbols file"
+[ "$got" = "$expected" ] || fail "libodbc-installer1's symbols file is
+$got
+expected
+$expected"
+
+# The libraries: stripped, built for this architecture, and offering
+# exactly SQLValidDSN.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+for deb in "$runtime" "$out/libodbc-installer-dev_${version}_$arch.deb"; do
+  dpkg-deb -x "$deb" "$unpacked"
+done
+so=$unpacked/$lib/libodbc_installer.so.$upstream
+archive=$unpacked/$lib/libodbc_installer.a
+for file in "$so" "$archive"; do
+  [ -z "$(readelf -SW "$file" | grep -E '\.debug_info ')" ] || fail "${file##*/} keeps its debug information"
+  readelf -hW "$file" | grep -Eq "Machine:[[:space:]]+$machine\$" || fail "${file##*/} is not built for $machine"
+done
+[ -z "$(readelf -SW "$so" | grep -E '\.symtab ')" ] || fail "${so##*/} is not stripped"
+"$here/../../tests/binary/exports.sh" "$so" >/dev/null || fail "${so##*/} exports other than exactly SQLValidDSN"
+"$here/../../tests/binary/exports.sh" "$archive" >/dev/null || fail "libodbc_installer.a offers other than exactly SQLValidDSN"
+
+# On the system prefix the package installs into, pkg-config's own
+# filtering must leave only the library, for a static link as well. The
+# system folders are the package architecture's, as its pkg-config has them.
+for static in "" --static; do
+  got=$(PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig PKG_CONFIG_SYSTEM_LIBRARY_PATH=/$lib:/usr/lib \
+    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config $static --cflags --libs odbc_installer)
+  [ "$(echo $got)" = -lodbc_installer ] ||
+    fail "pkg-config $static --cflags --libs gives '$got', expected '-lodbc_installer'"
+done
+
+[ "$failed" -eq 0 ] && echo "$arch: the packages of $upstream are as expected"
+exit "$failed"

@@ -1,0 +1,497 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# pipeline.sh
+# The debian leg: the packages checked as Debian's packaging teams check a
+# package on every push, on the release the changelog names (unstable is
+# sid). From the source package of scripts/package.sh it builds in clean
+# chroots of that release (amd64 and native i386, the tests run, and arm64
+# cross-built in an amd64 one), and once more in a clean trixie chroot;
+# checks each architecture's packages against scripts/debian/check_packages.sh;
+# runs that release's lintian on the source upload, on each binary upload
+# and on the full amd64 upload (source and binaries together, as a sponsor
+# checks one), blhc on every build log, each autopkgtest alone (amd64) and
+# all together (i386), piuparts, the amd64 and i386 packages installed side
+# by side, and reprotest on the .dsc. Two nocheck builds, one by the build
+# option alone and one by the build profile alone, in a bookworm chroot that
+# has only the build dependencies of the nocheck profile, must compile no
+# test program and need no GoogleTest: bookworm's debhelper, unlike sid's,
+# does not turn the tests off by itself, so there debian/rules is tested.
+# The source package is made in a git checkout of the work tree as it
+# stands, and must not change with build products, untracked files or
+# uncommitted changes; outside git it must be the same bytes; and
+# dpkg-buildpackage -S must work in a built checkout.
+#
+# lintian is given three tags to leave out on its command line, each one
+# that cannot be mended here: initial-upload-closes-no-bugs (a first upload
+# closes the bug that announced the package in Debian, and there is no such
+# bug to name), package-uses-old-debhelper-compat-version (compat 13 is the
+# newest level bookworm's debhelper offers as stable: it provides no
+# debhelper-compat (= 14), so the package would no longer build there) and
+# debian-watch-file-is-missing (the releases are made from this tree by
+# scripts/package.sh and published on no site a watch file could read).
+#
+# It runs as root on Debian and installs the tools it lacks. The chroots
+# come from the machine's own apt sources (scripts/lib/suite_sources.sh). Packages,
+# logs and reports go to build/debian/; the chroots live in a temporary
+# folder that goes, with every mount made in it, when the leg ends, also
+# when it fails. Any failed step fails the leg, by name.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+  "") ;;
+  *) echo "usage: $0" >&2; exit 2 ;;
+esac
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+unset TMPDIR
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "the debian leg runs as root on Debian: it makes chroots and installs what it lacks"
+  exit 1
+fi
+
+# Tools: only the missing ones, since asking apt for an installed package
+# may upgrade it.
+tools=(mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git)
+missing=()
+for tool in "${tools[@]}"; do
+  dpkg-query -W -f='${db:Status-Status}\n' "$tool" 2>/dev/null | grep -qx installed || missing+=("$tool")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "== installing: ${missing[*]}"
+  apt-get update -qq &&
+    apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null ||
+    { echo "could not install: ${missing[*]}"; exit 1; }
+fi
+
+# The release the changelog names, by its code name, and one more release
+# the packages must build on, with the tests run.
+distribution=$(dpkg-parsechangelog -l debian/changelog -S Distribution)
+case $distribution in
+  unstable) suite=sid ;;
+  UNRELEASED | experimental | "") echo "debian/changelog names '$distribution': no chroot to build in"; exit 1 ;;
+  *) suite=$distribution ;;
+esac
+also=trixie
+# dh copies the nocheck profile into DEB_BUILD_OPTIONS on every release, and
+# sid's debhelper also configures with BUILD_TESTING off under the option;
+# bookworm's does not, so there the nocheck handling of debian/rules alone
+# decides.
+nocheck_suite=bookworm
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+dsc=odbc-installer_$version.dsc
+orig=odbc-installer_${version%-*}.orig.tar.xz
+
+out=$root/build/debian
+logs=$out/logs
+rm -rf "$out"
+mkdir -p "$logs"
+work=$(mktemp -d /var/tmp/odbc-installer-debian.XXXXXX)
+
+# Everything this leg started goes, then every mount below the work
+# folder (the namespaces take their mounts with them; this is for the
+# rest), then the folder.
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  bash "$root/scripts/lib/remove_work.sh" "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ns DIR COMMAND...: runs COMMAND on the host in mount and PID namespaces
+# of its own, with /proc, /sys and a minimal /dev mounted in the chroot
+# DIR; the mounts vanish with the namespaces.
+cat >"$work/ns" <<'EOF'
+#!/bin/sh
+set -eu
+dir=$1
+shift
+mount -t proc proc "$dir/proc"
+mount -t sysfs sysfs "$dir/sys"
+mount -t tmpfs -o mode=755 dev "$dir/dev"
+for node in null zero full random urandom tty fuse; do
+  [ -e "/dev/$node" ] || continue
+  touch "$dir/dev/$node"
+  mount --bind "/dev/$node" "$dir/dev/$node"
+done
+mkdir "$dir/dev/pts" "$dir/dev/shm"
+mount -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
+mount -t tmpfs tmpfs "$dir/dev/shm"
+ln -s pts/ptmx "$dir/dev/ptmx"
+ln -s /proc/self/fd "$dir/dev/fd"
+exec "$@"
+EOF
+chmod +x "$work/ns"
+ns() { unshare --mount --pid --fork --kill-child --propagation private "$work/ns" "$@"; }
+in_chroot() { local dir=$1; shift; ns "$dir" chroot "$dir" "$@"; }
+
+# fresh_chroot TARBALL DIR: a clean chroot, with the host's resolver and
+# the source package in /build. A step removes its chroot when it is done
+# with it, so that the disk's work spreads over the leg rather than piling
+# up at its end.
+fresh_chroot() {
+  mkdir -p "$2"
+  tar -C "$2" -xf "$1"
+  cp /etc/resolv.conf "$2/etc/resolv.conf"
+  mkdir -p "$2/build"
+  cp "$out/source/"*.dsc "$out/source/"*.tar.xz "$2/build/"
+}
+
+# Steps run in the background, each with its own log and stopping at its
+# first failed command; a phase waits for its steps and stops the leg when
+# one failed.
+declare -A step_pid step_start
+failed=()
+start() {
+  local name=$1
+  shift
+  (set -e; "$@") >"$logs/$name.log" 2>&1 </dev/null &
+  step_pid[$name]=$!
+  step_start[$name]=$SECONDS
+  pids+=($!)
+}
+finish() {
+  local name
+  for name in "$@"; do
+    if wait "${step_pid[$name]}"; then
+      echo "ok     $name ($((SECONDS - step_start[$name])) s)"
+    else
+      echo "FAILED $name ($((SECONDS - step_start[$name])) s), log: $logs/$name.log"
+      tail -n 40 "$logs/$name.log" | sed 's/^/  | /'
+      failed+=("$name")
+    fi
+  done
+  if [ "${#failed[@]}" -gt 0 ]; then
+    echo "debian leg: failed: ${failed[*]}"
+    exit 1
+  fi
+}
+
+
+debs() { ls "$out/$1"/libodbc-installer1_*.deb "$out/$1"/libodbc-installer-dev_*.deb; }
+
+# same_bytes DIR1 DIR2: the source packages in both are the same bytes.
+same_bytes() {
+  local file status=0
+  for file in "$1/$orig" "$1/odbc-installer_$version.debian.tar.xz" "$1/$dsc"; do
+    cmp "$file" "$2/${file##*/}" || status=1
+  done
+  return "$status"
+}
+
+# products DIR: what a build leaves in a checkout DIR: the packages in
+# build/, debhelper's build folders of two architectures, and its files in
+# debian/.
+products() {
+  mkdir -p "$1/build/packages/amd64" "$1/obj-x86_64-linux-gnu" "$1/obj-i686-linux-gnu" "$1/debian/tmp"
+  echo product >"$1/build/packages/amd64/libodbc-installer1_${version}_amd64.deb"
+  echo product >"$1/obj-x86_64-linux-gnu/CMakeCache.txt"
+  echo product >"$1/obj-i686-linux-gnu/CMakeCache.txt"
+  echo product >"$1/debian/tmp/product"
+  echo product >"$1/debian/files"
+}
+
+# The source package, from a git checkout of a copy of the work tree as it
+# stands: built once, then again after the checkout has been built and
+# worked in, with build products, untracked files and an uncommitted
+# change, none of which may reach it; then by dpkg-buildpackage -S in the
+# built checkout itself; then outside git, which must give the same bytes.
+source_package() {
+  local copy=$work/checkout status=0
+  scripts/copy_sources.sh "$root" "$copy"
+  git -C "$copy" init -q
+  git -C "$copy" add -A
+  git -C "$copy" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m sources
+  "$copy/scripts/package.sh" --source
+  mv "$copy/build/packages" "$work/first"
+
+  products "$copy"
+  echo notes >"$copy/my-notes.txt"
+  echo notes >"$copy/debian/my-notes"
+  echo change >>"$copy/README.md"
+  "$copy/scripts/package.sh" --source
+  same_bytes "$work/first" "$copy/build/packages" || { echo "git: a built, changed checkout gave other bytes"; status=1; }
+  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(my-notes\.txt|build|obj-[^/]*|debian)(/|$)' ||
+     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(my-notes|tmp|files)(/|$)'; then
+    echo "git: the source package holds the untracked files or build products above"
+    status=1
+  fi
+
+  # As a maintainer runs it in a checkout that has been built: the build
+  # folders left there (build/, and obj-i686-linux-gnu/, which an amd64
+  # clean keeps) are no upstream change.
+  git -C "$copy" checkout -q README.md
+  rm -f "$copy/my-notes.txt" "$copy/debian/my-notes"
+  cp "$work/first/$orig" "$work/"
+  if (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
+    same_bytes "$work/first" "$work" || { echo "dpkg-buildpackage -S in the checkout gave other bytes"; status=1; }
+  else
+    tail -n 20 "$work/in-checkout.log"
+    echo "dpkg-buildpackage -S fails in a checkout that has been built"
+    status=1
+  fi
+
+  products "$copy"
+  rm -rf "$copy/.git"
+  "$copy/scripts/package.sh" --source
+  same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
+  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(build|obj-[^/]*|debian)(/|$)' ||
+     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(tmp|files)(/|$)'; then
+    echo "outside git: the source package holds the build products above"
+    status=1
+  fi
+  mkdir -p "$out/source"
+  cp "$work/first/"* "$out/source/"
+  return "$status"
+}
+
+# tarball VARIANT ARCH SUITE FILE: a chroot tarball from the machine's
+# sources for SUITE.
+tarball() {
+  scripts/lib/suite_sources.sh "$3" >"$work/$3-$2-$1.sources"
+  mmdebstrap --variant="$1" --arch="$2" --aptopt='Acquire::Check-Valid-Until "false"' \
+    "$3" "$4" "$work/$3-$2-$1.sources"
+}
+
+# build NAME TARBALL [ARCH]: build-dep and dpkg-buildpackage with the tests
+# run, in a clean chroot, natively or, given ARCH, cross-built for it. The
+# native amd64 build of the changelog's release also writes the full
+# .changes, source and binaries together, into $out/full.
+build() {
+  local name=$1 dir=$work/$1 host=${3:-} arch cross=""
+  fresh_chroot "$2" "$dir"
+  if [ -n "$host" ]; then
+    cross="-a $host"
+    in_chroot "$dir" sh -euc "
+      dpkg --add-architecture $host
+      apt-get update -qq
+      apt-get install -y -qq --no-install-recommends crossbuild-essential-$host libc6-dev:$host >/dev/null"
+  fi
+  in_chroot "$dir" sh -euc "
+    cd /build
+    apt-get update -qq
+    apt-get build-dep -y -qq $cross ./$dsc >/dev/null
+    dpkg-source -x $dsc tree >/dev/null
+    cd tree
+    DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage $cross -us -uc -b >../build.log 2>&1 ||
+      { tail -n 60 ../build.log; exit 1; }
+    if [ $name = amd64 ]; then dpkg-genchanges --build=full -O../full.changes >/dev/null; fi"
+  arch=$(sed -n 's/^Architecture: //p' "$dir/build/"*_*.changes | head -n 1)
+  mkdir -p "$out/$name"
+  cp "$dir/build/"*.deb "$dir/build/"*.buildinfo "$dir/build/"*_"$arch".changes "$out/$name/"
+  cp "$dir/build/build.log" "$out/$name/odbc-installer_${version}_$arch.build"
+  if [ "$name" = amd64 ]; then
+    mkdir -p "$out/full"
+    cp "$out/source/"*.dsc "$out/source/"*.tar.xz "$out/$name/"*.deb "$out/$name/"*.buildinfo "$out/full/"
+    cp "$dir/build/full.changes" "$out/full/odbc-installer_${version}_amd64.changes"
+  fi
+  rm -rf --one-file-system "$dir"
+}
+
+# nocheck: in a $nocheck_suite chroot with only the build dependencies of
+# the nocheck profile, which must leave GoogleTest out, one build with the
+# nocheck option alone (-d: dpkg-buildpackage would ask for the build
+# dependencies outside the profile) and one with the profile alone.
+nocheck() {
+  local dir=$work/nocheck package kind
+  fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
+  in_chroot "$dir" sh -euc "
+    cd /build
+    apt-get update -qq
+    apt-get build-dep -y -qq -Pnocheck ./$dsc >/dev/null"
+  for package in googletest libgtest-dev; do
+    if in_chroot "$dir" dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
+      echo "the build dependencies of the nocheck profile include $package"
+      return 1
+    fi
+  done
+  for kind in option profile; do
+    local env="DEB_BUILD_OPTIONS='nocheck parallel=$jobs'" args=-d
+    [ "$kind" = profile ] && env="DEB_BUILD_OPTIONS=parallel=$jobs" args=-Pnocheck
+    in_chroot "$dir" sh -euc "
+      mkdir /build/$kind
+      cd /build/$kind
+      dpkg-source -x ../$dsc tree >/dev/null
+      cd tree
+      env -u DEB_BUILD_PROFILES $env dpkg-buildpackage -us -uc -b $args >../build.log 2>&1 ||
+        { tail -n 60 ../build.log; exit 1; }"
+    mkdir -p "$out/nocheck-$kind"
+    cp "$dir/build/$kind/"*.deb "$out/nocheck-$kind/"
+    cp "$dir/build/$kind/build.log" "$out/nocheck-$kind/odbc-installer_${version}_amd64.build"
+  done
+  rm -rf --one-file-system "$dir"
+}
+
+# check_nocheck KIND: the nocheck build compiled the library alone, and
+# shipped the files the checked build ships.
+check_nocheck() {
+  local deb status=0
+  scripts/debian/check_nocheck.sh "$out/nocheck-$1/odbc-installer_${version}_amd64.build" \
+    "$out/amd64/odbc-installer_${version}_amd64.build" || status=1
+  files() { dpkg-deb -c "$1" | sed 's/^.* \.\///; s/ -> .*//' | sort; }
+  for deb in $(debs amd64); do
+    if ! diff <(files "$deb") <(files "$out/nocheck-$1/${deb##*/}"); then
+      echo "${deb##*/}: the nocheck build ships other files, as above"
+      status=1
+    fi
+  done
+  return "$status"
+}
+
+# reprotest: two builds in a clean chroot that has the build dependencies,
+# apart in every way reprotest varies but the host name and the user,
+# which need a sudo that refuses to be used as reprotest asks.
+reprotest_dsc() {
+  local dir=$work/reprotest
+  fresh_chroot "$work/buildd-amd64.tar" "$dir"
+  in_chroot "$dir" sh -euc "
+    cd /build
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends disorderfs faketime locales-all >/dev/null
+    apt-get build-dep -y -qq ./$dsc >/dev/null"
+  local status=0
+  ns "$dir" reprotest --vary=+all,-domain_host,-user_group --min-cpus="$(((jobs + 1) / 2))" \
+    --store-dir="$out/reprotest" "$out/source/$dsc" -- chroot "$dir" >"$work/reprotest.log" 2>&1 ||
+    status=$?
+  tail -n 40 "$work/reprotest.log"
+  cp "$work/reprotest.log" "$out/reprotest.log"
+  rm -rf --one-file-system "$dir"
+  [ "$status" -eq 0 ] && grep -q '^Reproduction successful' "$work/reprotest.log"
+}
+
+# autopkgtest_run ARCH [TEST]: the autopkgtests in a clean chroot, all of
+# them or TEST alone, which must then pass with only what it names.
+autopkgtest_run() {
+  local arch=$1 name=autopkgtest-$1${2:+-$2} dir
+  dir=$work/$name
+  fresh_chroot "$work/buildd-$arch.tar" "$dir"
+  # shellcheck disable=SC2046
+  ns "$dir" autopkgtest ${2:+--test-name="$2"} --setup-commands='apt-get update -qq' \
+    --output-dir="$out/$name" "$out/source/$dsc" $(debs "$arch") -- chroot "$dir"
+  rm -rf --one-file-system "$dir"
+}
+
+# piuparts: install, remove and purge, with nothing left. debconf leaves
+# /var/cache/debconf/tmp.ci/ after any installation through apt on sid,
+# whatever the package; bookworm's piuparts does not know it yet.
+piuparts_run() {
+  mkdir -p "$work/piuparts-$1"
+  # shellcheck disable=SC2046
+  unshare --mount --propagation private piuparts -b "$work/minbase-$1.tar.gz" -d "$suite" \
+    --ignore=/var/cache/debconf/tmp.ci/ --keep-sources-list -t "$work/piuparts-$1" $(debs "$1")
+}
+
+# The amd64 and i386 packages installed side by side, as Multi-Arch: same
+# promises (the files both ship, the header, the manual page and the docs,
+# must be the same bytes, or dpkg refuses the second), then purged
+# together with nothing of theirs left.
+coinstall() {
+  local dir=$work/coinstall
+  fresh_chroot "$work/minbase-amd64.tar.gz" "$dir"
+  mkdir -p "$dir/debs"
+  # shellcheck disable=SC2046
+  cp $(debs amd64) $(debs i386) "$dir/debs/"
+  in_chroot "$dir" sh -euc "
+    dpkg --add-architecture i386
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends ./debs/*.deb >/dev/null
+    for triplet in x86_64-linux-gnu i386-linux-gnu; do
+      test -e /usr/lib/\$triplet/libodbc_installer.so.1
+      test -e /usr/lib/\$triplet/libodbc_installer.a
+    done
+    dpkg-query -W -f='\${Package}:\${Architecture} \${db:Status-Status}\n' 'libodbc-installer*'
+    apt-get purge -y -qq libodbc-installer1:amd64 libodbc-installer1:i386 \
+      libodbc-installer-dev:amd64 libodbc-installer-dev:i386 >/dev/null
+    left=\$(find / -xdev \( -path /debs -o -path /build \) -prune -o \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
+    if [ -n \"\$left\" ]; then echo \"left after the purge: \$left\"; exit 1; fi
+    echo 'amd64 and i386 installed side by side, and purged with nothing left'"
+  rm -rf --one-file-system "$dir"
+}
+
+# lintian of the changelog's release, in a chroot of its own; the uploads
+# are copied into it under /uploads.
+lintian_chroot() {
+  fresh_chroot "$work/buildd-amd64.tar" "$work/lintian"
+  in_chroot "$work/lintian" sh -euc "
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends lintian >/dev/null
+    lintian --version"
+}
+lintian_run() {
+  local tags status=0
+  tags=$(in_chroot "$work/lintian" lintian --pedantic -I -E --display-experimental \
+    --suppress-tags initial-upload-closes-no-bugs,package-uses-old-debhelper-compat-version,debian-watch-file-is-missing \
+    "/uploads/$1") || status=$?
+  [ -z "$tags" ] && [ "$status" -eq 0 ] && echo "lintian: nothing to say on $1" && return 0
+  echo "$tags"
+  echo "lintian has something to say on $1 (exit status $status)"
+  return 1
+}
+
+blhc_run() {
+  blhc --all --debian "$1" && echo "blhc: nothing to report on ${1##*/}"
+}
+
+echo "== debian leg: $suite (and a build on $also, nocheck on $nocheck_suite), $jobs cores"
+start source source_package
+finish source
+
+start buildd-amd64 tarball buildd amd64 "$suite" "$work/buildd-amd64.tar"
+start buildd-i386 tarball buildd i386 "$suite" "$work/buildd-i386.tar"
+start minbase-amd64 tarball minbase amd64 "$suite" "$work/minbase-amd64.tar.gz"
+start minbase-i386 tarball minbase i386 "$suite" "$work/minbase-i386.tar.gz"
+start "buildd-$also" tarball buildd amd64 "$also" "$work/buildd-$also.tar"
+start "buildd-$nocheck_suite" tarball buildd amd64 "$nocheck_suite" "$work/buildd-$nocheck_suite.tar"
+# What needs only the amd64 chroot starts as soon as it is there.
+finish buildd-amd64
+start reprotest reprotest_dsc
+start amd64 build amd64 "$work/buildd-amd64.tar"
+start arm64 build arm64 "$work/buildd-amd64.tar" arm64
+start lintian-chroot lintian_chroot
+finish buildd-i386 minbase-amd64 minbase-i386 "buildd-$also" "buildd-$nocheck_suite"
+start nocheck nocheck
+
+start i386 build i386 "$work/buildd-i386.tar"
+start "$also" build "$also" "$work/buildd-$also.tar"
+finish amd64 i386 arm64 "$also" nocheck lintian-chroot
+
+mkdir -p "$work/lintian/uploads"
+cp -R "$out/source" "$out/full" "$out/amd64" "$out/i386" "$out/arm64" "$work/lintian/uploads/"
+steps=()
+for upload in source/odbc-installer_${version}_source full/odbc-installer_${version}_amd64; do
+  start "lintian-${upload%%/*}" lintian_run "$upload.changes"
+  steps+=("lintian-${upload%%/*}")
+done
+for kind in option profile; do
+  start "nocheck-$kind" check_nocheck "$kind"
+  steps+=("nocheck-$kind")
+done
+for arch in amd64 i386 arm64 "$also"; do
+  changes=$(ls "$out/$arch/"*.changes)
+  start "packages-$arch" scripts/debian/check_packages.sh "$changes"
+  start "blhc-$arch" blhc_run "$out/$arch/odbc-installer_${version}_"*.build
+  steps+=("packages-$arch" "blhc-$arch")
+  [ "$arch" = "$also" ] && continue
+  start "lintian-$arch" lintian_run "$arch/${changes##*/}"
+  steps+=("lintian-$arch")
+done
+start coinstall coinstall
+steps+=(coinstall)
+for test in $(sed -n 's/^Tests: *//p' debian/tests/control | tr ',' ' '); do
+  start "autopkgtest-amd64-$test" autopkgtest_run amd64 "$test"
+  steps+=("autopkgtest-amd64-$test")
+done
+start autopkgtest-i386 autopkgtest_run i386
+steps+=(autopkgtest-i386)
+for arch in amd64 i386; do
+  start "piuparts-$arch" piuparts_run "$arch"
+  steps+=("piuparts-$arch")
+done
+finish "${steps[@]}" reprotest
+
+echo "debian leg: every step passed in $SECONDS s; packages and logs in $out"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# suite_sources.sh SUITE
+# Prints a deb822 sources file for the Debian release SUITE (bullseye,
+# bookworm, trixie, sid, ...) made from this machine's own apt sources,
+# where its apt configuration says they are (Dir::Etc::sourcelist and
+# Dir::Etc::sourceparts). Every entry of the machine's own release (the
+# codename in etc/os-release below apt's Dir) is kept with its mirror,
+# components and keys, and its suites renamed: bookworm, bookworm-updates
+# and bookworm-security become SUITE, SUITE-updates and SUITE-security.
+# sid has neither -updates nor -security, so those go for sid; backports
+# and proposed updates go for every suite, since a clean chroot has
+# neither. Entries of other repositories, disabled ones and deb-src are
+# left out. One-line .list entries come out as deb822 stanzas.
+#
+# Written to a file whose name ends in .sources, the output is the MIRROR
+# argument of mmdebstrap. It fails when the machine names no entry of its
+# own release.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+  "" | -*) echo "usage: $0 SUITE" >&2; exit 2 ;;
+esac
+[ $# -eq 1 ] || { echo "usage: $0 SUITE" >&2; exit 2; }
+suite=$1
+export LC_ALL=C
+
+eval "$(apt-config shell rootdir Dir/d list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+
+# The release of the system apt serves, which its entries are recognised by.
+os_release=${rootdir:-/}etc/os-release
+release=
+# shellcheck disable=SC1090
+[ -r "$os_release" ] && release=$(. "$os_release" && echo "${VERSION_CODENAME:-}")
+[ -n "$release" ] || { echo "suite_sources.sh: $os_release names no release codename" >&2; exit 1; }
+
+parts=${parts%/}
+files=()
+[ -s "${list:-}" ] && files+=("$list")
+for file in "${parts:-/nonexistent}"/*.list "${parts:-/nonexistent}"/*.sources; do
+  [ -s "$file" ] && files+=("$file")
+done
+[ "${#files[@]}" -gt 0 ] || { echo "suite_sources.sh: apt names no sources on this machine" >&2; exit 1; }
+
+# One-line .list entries are turned into deb822 stanzas first, so that one
+# reader below serves both formats.
+to_deb822() {
+  case $1 in
+    *.sources) cat "$1"; echo ;;
+    *) awk '
+      { sub(/#.*/, "") }
+      $1 != "deb" { next }
+      {
+        options = ""
+        line = $0
+        sub(/^[ \t]*deb[ \t]+/, "", line)
+        if (line ~ /^\[/) {
+          options = substr(line, 2, index(line, "]") - 2)
+          line = substr(line, index(line, "]") + 1)
+        }
+        n = split(line, word, /[ \t]+/)
+        first = (word[1] == "") ? 2 : 1
+        print "Types: deb"
+        print "URIs: " word[first]
+        print "Suites: " word[first + 1]
+        components = ""
+        for (i = first + 2; i <= n; i++) if (word[i] != "") components = components " " word[i]
+        if (components != "") print "Components:" components
+        m = split(options, option, /[ \t]+/)
+        for (i = 1; i <= m; i++) {
+          split(option[i], kv, "=")
+          if (kv[1] == "signed-by") print "Signed-By: " kv[2]
+          else if (kv[1] == "arch") print "Architectures: " kv[2]
+          else if (kv[1] == "trusted") print "Trusted: " kv[2]
+        }
+        print ""
+      }' "$1" ;;
+  esac
+}
+
+for file in "${files[@]}"; do to_deb822 "$file"; done | awk -v release="$release" -v suite="$suite" '
+  function flush(   i, n, word, kept, s, rest, types, enabled) {
+    if (count == 0) return
+    types = ""; enabled = "yes"; s = 0
+    for (i = 1; i <= count; i++) {
+      if (tolower(name[i]) == "types") types = value[i]
+      if (tolower(name[i]) == "enabled") enabled = tolower(value[i])
+      if (tolower(name[i]) == "suites") s = i
+    }
+    if (s == 0 || enabled == "no" || (" " types " ") !~ /[ \t]deb[ \t]/) { count = 0; return }
+    kept = ""
+    n = split(value[s], word, /[ \t]+/)
+    for (i = 1; i <= n; i++) {
+      if (word[i] == release) kept = kept " " suite
+      else if (index(word[i], release) == 1) {
+        rest = substr(word[i], length(release) + 1)
+        if (suite != "sid" && (rest == "-updates" || rest == "-security"))
+          kept = kept " " suite rest
+      }
+    }
+    if (kept != "") {
+      if (printed) print ""
+      for (i = 1; i <= count; i++) {
+        if (i == s) print name[i] ":" kept
+        else if (tolower(name[i]) == "types") print name[i] ": deb"
+        else print name[i] ":" (value[i] == "" ? "" : " " value[i]) continuation[i]
+      }
+      printed = 1
+    }
+    count = 0
+  }
+  /^#/ { next }
+  /^[ \t]*$/ { flush(); next }
+  /^[ \t]/ { if (count) continuation[count] = continuation[count] "\n" $0; next }
+  {
+    count++
+    colon = index($0, ":")
+    name[count] = substr($0, 1, colon - 1)
+    value[count] = substr($0, colon + 1)
+    gsub(/^[ \t]+|[ \t]+$/, "", value[count])
+    continuation[count] = ""
+  }
+  END {
+    flush()
+    if (!printed) {
+      print "suite_sources.sh: no apt source of this machine is for " release > "/dev/stderr"
+      exit 1
+    }
+  }'

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# job.sh RELEASE WHAT JOBS
+# One release's part of the releases leg, run as root inside that release's
+# clean chroot from the copy of the project it lives in. WHAT is `legs`
+# (scripts/test.sh runs the x86_64 and i686 legs, installing what they
+# need) or `plain` (no presets: the plain configure, build and ctest with
+# warnings as errors, every tool required and the static library on, then
+# a parent project that adds the library by add_subdirectory). JOBS is the
+# parallel level of builds and tests. Whatever happens, it ends with one
+# line of the release's tool versions.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
+[ $# -eq 3 ] || { echo "usage: $0 RELEASE legs|plain JOBS" >&2; exit 2; }
+release=$1 what=$2 jobs=$3
+cd "$(dirname "$0")/../.." || exit 1
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 HOME=/root
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
+
+# The version of each tool, or `none` where the release's run has none.
+versions() {
+  local gxx cmake gtest tidy cppcheck
+  gxx=$(g++ -dumpfullversion 2>/dev/null || echo none)
+  cmake=$(cmake --version 2>/dev/null | sed -n '1s/^cmake version //p')
+  gtest=$(dpkg-query -W -f='${Version}' libgtest-dev 2>/dev/null || echo none)
+  tidy=$(clang-tidy --version 2>/dev/null | sed -n 's/.*LLVM version \([0-9.]*\).*/\1/p')
+  cppcheck=$(cppcheck --version 2>/dev/null | sed -n 's/^Cppcheck //p')
+  echo "== $release versions: g++ $gxx, cmake ${cmake:-none}, gtest $gtest," \
+    "clang-tidy ${tidy:-none}, cppcheck ${cppcheck:-none}"
+}
+
+# Every step's first failure ends the step; the step is named.
+step() { # step NAME COMMAND...
+  local name=$1
+  shift
+  echo "== $release: $name"
+  "$@" || { echo "== $release: $name failed"; return 1; }
+}
+
+plain() {
+  local build=build/plain parent=build/parent count
+  step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON || return 1
+  # CMake below 3.24 ignores CMAKE_COMPILE_WARNING_AS_ERROR: the project
+  # must turn warnings into errors itself there.
+  step "warnings are errors" grep -q -- '-Werror' "$build/compile_commands.json" || return 1
+  step build cmake --build "$build" || return 1
+  # ctest exits 0 when it finds no tests at all, as it does when the
+  # project takes itself for a subproject.
+  count=$(cd "$build" && ctest -N | sed -n 's/^Total Tests: //p')
+  echo "== $release: ${count:-no} tests"
+  [ "${count:-0}" -gt 0 ] || { echo "== $release: ctest found no tests"; return 1; }
+  step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
+  step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
+    -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1
+  step "parent project: build" cmake --build "$parent" || return 1
+  step "parent project: run" "$parent/app"
+}
+
+case $what in
+  legs) step "scripts/test.sh x86_64 i686" bash scripts/test.sh x86_64 i686 </dev/null ;;
+  plain) plain ;;
+  *) echo "usage: $0 RELEASE legs|plain JOBS" >&2; exit 2 ;;
+esac
+status=$?
+versions
+exit "$status"

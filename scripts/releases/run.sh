@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# run.sh [RELEASE...]
+# The releases leg: the project built and tested as a user of another
+# Debian release builds it, each release in a clean amd64 buildd chroot
+# made by mmdebstrap from the machine's own apt sources
+# (scripts/lib/suite_sources.sh), with that release's compiler, CMake,
+# GoogleTest and analyzers:
+#   trixie, sid  the x86_64 and i686 legs of scripts/test.sh, run inside
+#                the chroot, which installs what they need
+#   bullseye     CMake 3.18, too old for the presets: the plain configure,
+#                build and ctest with warnings as errors, every tool
+#                required and the static library on, then a parent project
+#                that adds the library by add_subdirectory. No i386 row:
+#                the machine's bullseye security source lacks the
+#                libc6:i386 that matches its amd64 libc6.
+# The project goes in as it is in the work tree (scripts/releases/job.sh runs
+# there). The chroots run side by side, as many as the cores allow; each
+# prints its tool versions with its results, and its whole log stays in
+# build/releases/. It runs as root on Debian and installs mmdebstrap if it
+# lacks it (scripts/lib/packages.sh). Any failed release fails the leg, by name; every chroot and
+# mount goes when the leg ends, also when it fails or is interrupted.
+# Naming releases runs those alone.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
+cd "$(dirname "$0")/../.." || exit 1
+root=$(pwd)
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+
+# The releases, in the order they are reported, and what runs in each.
+releases=(bullseye trixie sid)
+declare -A what=([bullseye]=plain [trixie]=legs [sid]=legs)
+for release in "$@"; do
+  [ -n "${what[$release]+set}" ] ||
+    { echo "usage: $0 [RELEASE...], RELEASE one of: ${releases[*]}" >&2; exit 2; }
+done
+[ $# -eq 0 ] || releases=("$@")
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "the releases leg runs as root on Debian: it makes chroots and installs what it lacks"
+  exit 1
+fi
+# shellcheck source=scripts/lib/packages.sh
+source scripts/lib/packages.sh
+install_missing mmdebstrap || exit 1
+
+# As many chroots at once as there are pairs of cores, at least one; each
+# builds and tests with its share of the cores. On two cores, two chroots
+# of one core each finished no sooner than one after the other.
+cores=$(nproc 2>/dev/null || echo 2)
+slots=$((cores / 2))
+[ "$slots" -ge 1 ] || slots=1
+[ "$slots" -le "${#releases[@]}" ] || slots=${#releases[@]}
+share=$(((cores + slots - 1) / slots))
+
+out=$root/build/releases
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d /var/tmp/odbc-installer-releases.XXXXXX)
+
+# Each chroot is a job (scripts/lib/jobs.sh); when the leg ends, every job
+# still running goes, then every mount below the work folder, where
+# mmdebstrap makes its chroots (TMPDIR), then the folder.
+job_slots=$slots
+# shellcheck source=scripts/lib/jobs.sh
+source scripts/lib/jobs.sh
+cleanup() {
+  job_stop_all
+  bash "$root/scripts/lib/remove_work.sh" "$work"
+}
+trap cleanup EXIT
+trap 'echo "== releases leg: interrupted"; exit 130' INT
+trap 'echo "== releases leg: terminated"; exit 143' TERM
+trap 'echo "== releases leg: hung up"; exit 129' HUP
+
+scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
+mkdir -p "$work/tmp"
+
+# chroot RELEASE: make the release's chroot, run its job inside, and let
+# mmdebstrap take the chroot away again.
+chroot_job() {
+  local release=$1 include=()
+  scripts/lib/suite_sources.sh "$release" >"$work/$release.sources" || return 1
+  # Without presets the job cannot ask scripts/test.sh to install, so the
+  # packages every leg needs come in with the chroot.
+  [ "${what[$release]}" = legs ] ||
+    include=("--include=$(scripts/test.sh --packages | paste -sd, -)")
+  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
+    --aptopt='Acquire::Check-Valid-Until "false"' "${include[@]}" \
+    --customize-hook="copy-in $work/odbc_installer /" \
+    --customize-hook="chroot \"\$1\" bash /odbc_installer/scripts/releases/job.sh $release ${what[$release]} $share" \
+    "$release" /dev/null "$work/$release.sources" </dev/null
+}
+
+echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"
+for release in "${releases[@]}"; do
+  job_start "$release" "$out/$release.log" chroot_job "$release"
+  echo "== $release: ${what[$release]} started (log: build/releases/$release.log)"
+done
+job_wait "${releases[@]}"
+
+# Each release's versions and outcome; the end of the log of any that failed.
+failed=()
+for release in "${releases[@]}"; do
+  grep -h "^== $release versions:" "$out/$release.log" || echo "== $release versions: not reached"
+  if [ "${job_status[$release]}" -eq 0 ]; then
+    grep -h '^legs: \|^100% tests passed' "$out/$release.log" | sed "s/^/   $release: /"
+    echo "== $release: passed in ${job_seconds[$release]} s"
+  else
+    tail -n 60 "$out/$release.log" | sed "s/^/   $release: /"
+    echo "== $release: FAILED (status ${job_status[$release]}) in ${job_seconds[$release]} s"
+    failed+=("$release")
+  fi
+done
+[ "${#failed[@]}" -eq 0 ] || { echo "releases failed: ${failed[*]}"; exit 1; }
+echo "releases: all ${#releases[@]} passed"

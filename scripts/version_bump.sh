@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# version_bump.sh [CMAKE_ARG...]
+# The version is written once, in the public header's macros, and the
+# Debian changelog's newest entry is checked against it. In a copy of the
+# sources under build/version-bump this raises the minor and patch numbers
+# there and in the changelog, to two digits each, then configures the copy
+# as the test legs do (warnings as errors, every tool required, the static
+# library too), builds it and runs every test: all must pass, and the
+# library's file is named after the new version.
+set -u
+cd "$(dirname "$0")/.."
+work=build/version-bump
+copy=$work/src build=$work/build
+header=include/odbc_installer.h
+
+rm -rf "$work"
+bash scripts/copy_sources.sh . "$copy" || exit 1
+version_part() { sed -n "s/^#define ODBC_INSTALLER_VERSION_$1 *\([0-9]*\) *\$/\1/p" "$header"; }
+major=$(version_part MAJOR) minor=$(version_part MINOR) patch=$(version_part PATCH)
+if [ -z "$major" ] || [ -z "$minor" ] || [ -z "$patch" ]; then
+  echo "$header: no version macros found"
+  exit 1
+fi
+minor=$((minor + 11)) patch=$((patch + 12))
+new=$major.$minor.$patch
+echo "== $major.$(version_part MINOR).$(version_part PATCH) raised to $new in $copy"
+sed -i -e "s/^\(#define ODBC_INSTALLER_VERSION_MINOR *\)[0-9]*/\1$minor/" \
+  -e "s/^\(#define ODBC_INSTALLER_VERSION_PATCH *\)[0-9]*/\1$patch/" "$copy/$header"
+sed -i "1s/([^)]*)/($new-1)/" "$copy/debian/changelog"
+
+cmake -S "$copy" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DODBC_INSTALLER_REQUIRE_TOOLS=ON \
+  -DODBC_INSTALLER_STATIC=ON "$@" || exit 1
+cmake --build "$build" || exit 1
+(cd "$build" && ctest --output-on-failure) || exit 1
+[ -f "$build/libodbc_installer.so.$new" ] ||
+  { echo "the build holds no libodbc_installer.so.$new"; exit 1; }
+echo "with the version raised to $new in the header and the changelog, every test passes"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# exports_coverage.sh SOURCE WORK C_FLAGS CXX_FLAGS [CMAKE_ARG...]
+# Builds the library with --coverage, which links the static libgcov into
+# it, and requires the export set to stay exactly SQLValidDSN.
+set -eu
+source=$1 work=$2 c_flags=$3 cxx_flags=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
+
+rm -rf "$work"
+"$here/../lib/build_copy.sh" "$source" "$work/src" "$work/build" \
+  "-DCMAKE_C_FLAGS=$c_flags --coverage" "-DCMAKE_CXX_FLAGS=$cxx_flags --coverage" "$@"
+"$here/exports.sh" "$work/build/libodbc_installer.so"

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# configure.sh SOURCE WORK GENERATORS [CMAKE_ARG...]
+# Configures the project at top level in ways that decide which targets it
+# has, and checks what the build then makes:
+# - BUILD_SHARED_LIBS=OFF with ODBC_INSTALLER_STATIC=ON, with each of the
+#   generators named in GENERATORS (a list separated by semicolons): one
+#   target for the one libodbc_installer.a, which builds, installed with
+#   one static target in the CMake package, which a consumer links by the
+#   name odbc_installer::odbc_installer_static as well;
+# - a build configured with its tests, then again with BUILD_TESTING=OFF:
+#   the second configure wins, and the build makes no test program.
+set -u
+source=$1 work=$2 generators=$3
+shift 3
+failed=0
+fail() { echo "$row: $*"; failed=1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+# run LOG COMMAND...: COMMAND's output goes to LOG, shown if it fails.
+run() {
+  local log=$1
+  shift
+  "$@" >>"$log" 2>&1 || { cat "$log"; fail "failed: $*"; return 1; }
+}
+
+IFS=';' read -r -a generators <<<"$generators"
+for generator in "${generators[@]}"; do
+  row="static alone, $generator"
+  echo "== $row"
+  build=$work/static-${generator// /_}
+  prefix=$build-prefix
+  log=$build.log
+  # CMake's file API lists the targets and the files each makes.
+  mkdir -p "$build/.cmake/api/v1/query"
+  touch "$build/.cmake/api/v1/query/codemodel-v2"
+  run "$log" cmake -G "$generator" -S "$source" -B "$build" -DBUILD_SHARED_LIBS=OFF \
+    -DODBC_INSTALLER_STATIC=ON -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF "$@" &&
+    run "$log" cmake --build "$build" &&
+    run "$log" cmake --install "$build" --prefix "$prefix" || continue
+  makers=$(grep -lE '"path" *: *"([^"]*/)?libodbc_installer\.a"' "$build"/.cmake/api/v1/reply/target-*.json |
+    sed 's|.*/target-\([^-]*\)-.*|\1|' | sort | xargs)
+  [ "$makers" = odbc_installer ] || fail "the targets that make libodbc_installer.a: '$makers', expected odbc_installer"
+  installed=$(cd "$prefix" && find . -name 'libodbc_installer*' | sort | xargs)
+  [ "$installed" = "$(cd "$prefix" && find . -name libodbc_installer.a)" ] ||
+    fail "installed $installed, expected libodbc_installer.a alone"
+  imported=$(cat "$prefix"/lib*/cmake/odbc_installer/odbc_installerTargets.cmake | grep -c 'STATIC IMPORTED')
+  [ "$imported" -eq 1 ] || fail "the CMake package has $imported static targets, expected one"
+  # The package's folder given outright: a cross toolchain's find root
+  # would keep a search away from the prefix.
+  package=$(dirname "$(find "$prefix" -name odbc_installerConfig.cmake)")
+  for target in odbc_installer odbc_installer_static; do
+    run "$log" cmake -S "$source/tests/consumers/find_package" -B "$build-$target" \
+      -DWANTED_TARGET=odbc_installer::$target -Dodbc_installer_DIR="$package" "$@" &&
+      run "$log" cmake --build "$build-$target" ||
+      fail "a consumer of odbc_installer::$target did not build"
+  done
+done
+
+row="reconfigured with BUILD_TESTING=OFF"
+echo "== $row"
+build=$work/reconfigured
+log=$build.log
+if run "$log" cmake -S "$source" -B "$build" -DODBC_INSTALLER_BUILD_EXAMPLES=OFF "$@" &&
+   run "$log" cmake -S "$source" -B "$build" -DBUILD_TESTING=OFF &&
+   run "$log" cmake --build "$build"; then
+  programs=$(find "$build" -type f \( -name '*_test' -o -name c_consumer -o -name 'libexports_stand_in_*' \) |
+    sed "s|^$build/||" | sort | xargs)
+  [ -z "$programs" ] || fail "the build made test programs: $programs"
+fi
+
+[ "$failed" -eq 0 ] && echo "one static target for one archive; BUILD_TESTING=OFF on a second configure builds no test program"
+exit "$failed"

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# install_consumers.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
+# Installs the build into a fresh prefix and builds and runs a consumer
+# through pkg-config and a plain compiler call there. Then moves the prefix
+# elsewhere and, against the moved tree alone, builds and runs a consumer
+# through find_package and one through pkg-config with the prefix variable
+# set to the new place: every file but the .pc file, which names its prefix
+# as pkg-config expects, must locate the rest relative to itself. The CMake
+# package must give its imported target the include folder alone, nothing
+# of the library's own build, and must be found for VERSION and for older
+# versions of the same major version only.
+#
+# With --static, the static archive installed beside is checked in the
+# moved tree too: SQLValidDSN its only global symbol, objects that link
+# into a shared object without text relocations, and consumers that run
+# with the library linked in: one fully static through
+# `pkg-config --static`, one built without LTO where the archive's objects
+# carry code, one through the CMake package's static target, and
+# one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
+# CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
+set -eu
+static=0
+if [ "$1" = --static ]; then
+  static=1 source=$2 cxx=$3 cxxflags=$4
+  shift 4
+fi
+build=$1 work=$2 libdir=$3 version=$4 cc=$5
+shift 5
+cflags="$*"
+here=$(cd "$(dirname "$0")" && pwd)
+run=(${ODBC_INSTALLER_EMULATOR:-})
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake --install "$build" --prefix "$work/staged" >/dev/null
+prefix=$work/staged
+
+for file in "$libdir/libodbc_installer.so.$version" "$libdir/libodbc_installer.so.1" \
+            "$libdir/libodbc_installer.so" include/odbc_installer.h \
+            "$libdir/pkgconfig/odbc_installer.pc" \
+            "$libdir/cmake/odbc_installer/odbc_installerConfig.cmake" \
+            "$libdir/cmake/odbc_installer/odbc_installerConfigVersion.cmake" \
+            share/man/man3/SQLValidDSN.3; do
+  [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+[ "$(readlink "$prefix/$libdir/libodbc_installer.so.1")" = "libodbc_installer.so.$version" ] ||
+  { echo "libodbc_installer.so.1 does not point at libodbc_installer.so.$version"; exit 1; }
+[ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
+  { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
+
+# The imported target: its include folder, and its file and SONAME per
+# configuration. A compile or link option made PUBLIC in the library's
+# build would show here as one more INTERFACE_ property.
+properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.cmake |
+  grep -oE '\bINTERFACE_[A-Z_]+' | sort -u | xargs)
+[ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||
+  { echo "the imported target carries $properties, expected INTERFACE_INCLUDE_DIRECTORIES alone"; exit 1; }
+
+# pkg-config_consumer NAME [PKG_CONFIG_FLAG...]: build and run consumer.c
+# with the flags pkg-config gives.
+pkg_config_consumer() {
+  local name=$1 pc_cflags pc_libs
+  shift
+  pc_cflags=$(pkg-config "$@" --cflags odbc_installer)
+  pc_libs=$(pkg-config "$@" --libs odbc_installer)
+  echo "Cflags: $pc_cflags"
+  echo "Libs: $pc_libs"
+  case " $pc_cflags " in
+    *" -D"*) echo "a build-only define leaks into Cflags"; exit 1 ;;
+  esac
+  # shellcheck disable=SC2086
+  "$cc" $cflags "$here/consumer.c" $pc_cflags $pc_libs -o "$work/$name"
+  LD_LIBRARY_PATH="$prefix/$libdir" "${run[@]}" "$work/$name"
+}
+
+echo "== pkg-config consumer, where the tree was installed"
+PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer pkg_config_consumer
+grep -qx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
+  { echo "the .pc file does not name the prefix it was installed into"; exit 1; }
+
+mv "$work/staged" "$work/moved"
+prefix=$work/moved
+if grep -rIl --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
+  echo "the files above still name the prefix they were installed into"
+  exit 1
+fi
+
+echo "== find_package consumer, in the moved tree"
+cmake -S "$here/find_package" -B "$work/find_package" -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >/dev/null
+cmake --build "$work/find_package" >/dev/null
+"${run[@]}" "$work/find_package/consumer"
+
+echo "== find_package with a version, in the moved tree"
+IFS=. read -r major minor patch <<<"$version"
+# wanted version | found (1) or not (0): the same major version, not newer.
+while read -r wanted found; do
+  if cmake -S "$here/find_package" -B "$work/find_version" -DCMAKE_C_COMPILER="$cc" \
+       -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" -DWANTED_VERSION="$wanted" \
+       -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+       >/dev/null 2>&1; then
+    got=1
+  else
+    got=0
+  fi
+  [ "$got" = "$found" ] ||
+    { echo "find_package(odbc_installer $wanted) found=$got with $version installed, expected $found"; exit 1; }
+  echo "find_package(odbc_installer $wanted): found=$got"
+done <<EOF
+$major 1
+$major.0 1
+$version 1
+$major.$minor.$((patch + 1)) 0
+$((major - 1)).9 0
+$((major + 1)).0 0
+EOF
+
+echo "== pkg-config consumer, in the moved tree"
+PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer moved_consumer \
+  --define-variable=prefix="$prefix"
+
+[ "$static" -eq 1 ] || exit 0
+
+echo "== the static archive, in the moved tree"
+archive=$prefix/$libdir/libodbc_installer.a
+[ -f "$archive" ] || { echo "not installed: $libdir/libodbc_installer.a"; exit 1; }
+"$here/../binary/exports.sh" "$archive"
+
+# Code that is not position-independent needs text relocations in a
+# shared object, which -z text refuses.
+# shellcheck disable=SC2086
+"$cc" $cflags -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
+  -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
+
+# static_consumer PROGRAM: it runs, judging its table, and needs no shared
+# copy of the library.
+static_consumer() {
+  if LC_ALL=C readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
+    echo "$1 needs the shared library"
+    exit 1
+  fi
+  "${run[@]}" "$1"
+}
+
+echo "== pkg-config --static, linked with -static"
+libs=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --define-variable=prefix="$prefix" \
+  --static --cflags --libs odbc_installer)
+echo "pkg-config --static --cflags --libs: $libs"
+# shellcheck disable=SC2086
+"$cc" $cflags -static "$here/consumer.c" $libs -o "$work/pkg_config_static"
+if LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
+  echo "pkg_config_static is not static"
+  exit 1
+fi
+static_consumer "$work/pkg_config_static"
+
+# Built with LTO and fat objects, the archive also holds the code that a
+# consumer built without LTO links. Of LTO objects alone (LTO flags without
+# -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
+# code, and the consumers above and below are built with the same flags.
+lto='' fat=''
+for flag in $cflags; do
+  case $flag in
+    -flto | -flto=*) lto=yes ;;
+    -fno-lto) lto= ;;
+    -ffat-lto-objects) fat=yes ;;
+    -fno-fat-lto-objects) fat= ;;
+  esac
+done
+if [ -n "$lto" ] && [ -z "$fat" ]; then
+  echo "== no consumer without LTO: the flags make LTO objects alone"
+else
+  echo "== compiled and linked without LTO"
+  # shellcheck disable=SC2086
+  "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto" ||
+    { echo "a consumer built without LTO does not link $archive"; exit 1; }
+  static_consumer "$work/without_lto"
+fi
+
+echo "== CMake: odbc_installer::odbc_installer_static"
+cmake -S "$here/find_package" -B "$work/find_package_static" -DCMAKE_C_COMPILER="$cc" \
+  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DWANTED_TARGET=odbc_installer::odbc_installer_static \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >/dev/null
+cmake --build "$work/find_package_static" >/dev/null
+static_consumer "$work/find_package_static/consumer"
+
+echo "== CMake: this project inside another, BUILD_SHARED_LIBS off"
+cmake -S "$source/tests/consumers/subproject" -B "$work/subproject_static" -DPARENT_LIBRARY_SOURCE="$source" \
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" >/dev/null
+cmake --build "$work/subproject_static" >/dev/null
+static_consumer "$work/subproject_static/app"
+echo "the static library offers exactly SQLValidDSN, is position-independent, and links in"

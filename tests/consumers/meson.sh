@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS
+# Builds and runs a user's Meson projects with the library, each route a
+# row below: the installed library (BUILD_DIR installed into a fresh
+# prefix) by dependency() through pkg-config and through its CMake
+# package, and the sources by Meson's cmake module. Each consumer must run
+# its table of names with no LD_LIBRARY_PATH, a shared one needing the
+# library's shared object and a static one not. The static rows of the
+# installed library run when STATIC is ON (the archive was built), and the
+# cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
+# compiler links a program that runs, which needs a C++ runtime. The
+# compilers and their flags are the build's. Meson also links with CFLAGS
+# and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
+# name, which Meson keeps on every command line, its own checks included.
+set -u
+build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
+cxxflags=${10}
+# shellcheck disable=SC2086
+cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
+here=$(cd "$(dirname "$0")" && pwd)
+export LC_ALL=C
+failed=0
+fail() { echo "$*"; failed=1; }
+
+rm -rf "$work"
+mkdir -p "$work"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
+
+# A fixture is copied with the user's program beside it, and for the
+# cmake module with the library's sources under subprojects/.
+copy_fixture() { # copy_fixture FIXTURE COPY
+  cp -R "$here/meson/$1" "$2" && cp "$here/consumer.c" "$2/"
+}
+copy_fixture installed "$work/installed"
+copy_fixture subproject "$work/subproject"
+"$source/scripts/copy_sources.sh" "$source" "$work/subproject/subprojects/odbc_installer"
+
+# route | fixture | kind | meson options
+rows="
+pkg-config installed shared -Dmethod=pkg-config
+cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir"
+# The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
+# which the README describes: with Meson 0.56 (Debian 11) the program of
+# the shared route does not need the shared library.
+meson_version=$(meson --version)
+if [ "$cxx_runtime" = ON ] && printf '%s\n' 1.0 "$meson_version" | sort -C -V; then
+  rows="$rows
+subproject subproject shared
+subproject subproject static -Dstatic=true"
+elif [ "$cxx_runtime" = ON ]; then
+  echo "Meson $meson_version: the cmake module's routes are left out (they are checked from Meson 1.0 on)"
+fi
+if [ "$static" = ON ]; then
+  rows="$rows
+pkg-config installed static -Dmethod=pkg-config -Dstatic=true
+cmake      installed static -Dmethod=cmake -Dstatic=true"
+fi
+
+while read -r route fixture kind options; do
+  [ -n "$route" ] || continue
+  name=$route-$kind
+  echo "== $name"
+  # shellcheck disable=SC2086
+  if ! CC=$cc CXX=$cxx CFLAGS=$cflags CXXFLAGS=$cxxflags \
+       PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
+       meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" $options \
+         >"$work/$name.log" 2>&1 ||
+     ! ninja -C "$work/$name" >>"$work/$name.log" 2>&1; then
+    cat "$work/$name.log"
+    fail "$name: the Meson project did not build"
+    continue
+  fi
+  # Built by the cmake module, the library must be compiled as C++17
+  # whatever the compiler's default: GCC 10's and clang 14's is older.
+  if [ "$route" = subproject ] &&
+     ! grep -Eq -- '"command": .* -std=c\+\+17 .* -c [^ ]*/installer/SQLValidDSN\.cpp"' \
+         "$work/$name/compile_commands.json"; then
+    fail "$name: the library is not compiled with -std=c++17"
+  fi
+  program=$work/$name/consumer
+  needed=$(readelf -dW "$program" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')
+  case $kind in
+    shared) [ -n "$needed" ] || fail "$name: the consumer does not need the shared library" ;;
+    static) [ -z "$needed" ] || fail "$name: the consumer needs $needed" ;;
+  esac
+  env -u LD_LIBRARY_PATH "$program" || fail "$name: the consumer failed"
+done <<<"$rows"
+
+[ "$failed" -eq 0 ] && echo "every Meson route builds a consumer that runs"
+exit "$failed"

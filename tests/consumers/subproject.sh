@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# subproject.sh SOURCE WORK [CMAKE_ARG...]
+# Builds tests/consumers/subproject, a user's project that takes the library in by
+# add_subdirectory and by FetchContent, with the parent's BUILD_TESTING on.
+# The library must bring no CTest dashboard, none of its own test or
+# example programs and no cache entries but its options for a subproject;
+# the parent's `cmake --install` must install the parent's program alone
+# unless it turns ODBC_INSTALLER_INSTALL on; a parent that declares its own
+# BUILD_TESTING later keeps its own default; and the parent's program,
+# linked to odbc_installer::odbc_installer, must get the right verdicts.
+set -u
+source=$1 work=$2
+shift 2
+parent=$source/tests/consumers/subproject
+run=(${ODBC_INSTALLER_EMULATOR:-})
+failed=0
+fail() { echo "$*"; failed=1; }
+
+# The cache entries a parent may see: the options that mean something in a
+# subproject.
+subproject_options='ODBC_INSTALLER_HARDENING ODBC_INSTALLER_INSTALL'
+
+rm -rf "$work"
+configure() { # configure BUILD_DIR CMAKE_ARG...
+  local build=$1
+  shift
+  cmake -S "$parent" -B "$build" -DPARENT_LIBRARY_SOURCE="$source" "$@" >"$build.log" 2>&1 ||
+    { cat "$build.log"; fail "$build: configure failed"; return 1; }
+}
+
+for use in subdirectory fetchcontent; do
+  build=$work/$use
+  mkdir -p "$work"
+  echo "== $use"
+  configure "$build" -DPARENT_USE=$use -DBUILD_TESTING=ON "$@" || continue
+  cmake --build "$build" >"$build.build.log" 2>&1 ||
+    { cat "$build.build.log"; fail "$use: build failed"; continue; }
+
+  targets=$(cmake --build "$build" --target help)
+  unwanted=$(grep -Eo '(Continuous|Experimental|Nightly)[A-Za-z]*|SQLValidDSN_test|allocation_test|c_consumer|validate_dsn' <<<"$targets" | sort -u)
+  [ -z "$unwanted" ] || fail "$use: the parent's build has targets of the library's:" $unwanted
+  dart=$(find "$build" -name DartConfiguration.tcl)
+  [ -z "$dart" ] || fail "$use: the library wrote $dart"
+
+  # An untyped entry is one the caller gave on the command line, such as
+  # the triplet cmake/toolchains/cross.cmake takes: the caller's, not the library's.
+  entries=$(sed -n -e '/^[A-Z_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[A-Z_]*\):.*/\1/p' \
+    "$build/CMakeCache.txt" | sort | xargs)
+  [ "$entries" = "$subproject_options" ] ||
+    fail "$use: the parent's cache has '$entries', expected '$subproject_options'"
+  ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[A-Z_]*):' "$build/CMakeCache.txt" | xargs)
+  [ -z "$ctest_entries" ] || fail "$use: CTest's entries reached the parent's cache: $ctest_entries"
+
+  cmake --install "$build" --prefix "$work/$use-prefix" >/dev/null || fail "$use: install failed"
+  installed=$(cd "$work/$use-prefix" && find . -type f | sort | xargs)
+  [ "$installed" = ./bin/app ] || fail "$use: the parent's install has '$installed', expected ./bin/app alone"
+
+  "${run[@]}" "$build/app" || fail "$use: the parent's program got wrong verdicts"
+done
+
+echo "== a parent whose BUILD_TESTING is its own"
+configure "$work/own-default" "$@" &&
+  { [ "$(cat "$work/own-default/parent_build_testing.txt")" = OFF ] ||
+      fail "the parent's option(BUILD_TESTING ... OFF) gave $(cat "$work/own-default/parent_build_testing.txt")"; }
+
+echo "== a parent that turns ODBC_INSTALLER_INSTALL on"
+if configure "$work/install-on" -DODBC_INSTALLER_INSTALL=ON "$@" &&
+   cmake --build "$work/install-on" >/dev/null &&
+   cmake --install "$work/install-on" --prefix "$work/install-on-prefix" >/dev/null; then
+  [ -f "$work/install-on-prefix/include/odbc_installer.h" ] ||
+    fail "ODBC_INSTALLER_INSTALL=ON in a parent installs no header"
+else
+  fail "the parent with ODBC_INSTALLER_INSTALL=ON did not build and install"
+fi
+
+[ "$failed" -eq 0 ] && echo "as a subproject the library adds its target alone, and the parent's program works"
+exit "$failed"

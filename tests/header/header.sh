@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# header.sh COMPILER LANGUAGE STANDARD INCLUDE_DIR SOURCE [FLAG...]
+# Compiles SOURCE as LANGUAGE (c or c++) in STANDARD, with warnings as
+# errors, in each variant that SOURCE describes; the program's own typedef
+# after the header only where the language allows a repeated typedef
+# (C11 on, and C++).
+set -eu
+compiler=$1 language=$2 standard=$3 include_dir=$4 source=$5
+shift 5
+variants=("" -DHEADER_CHECK_PREDEFINED -DHEADER_CHECK_BOOL_MACRO -DHEADER_CHECK_BOOL_REMEDY)
+case $language:$standard in
+  c:c89 | c:c99) ;;
+  *) variants+=(-DHEADER_CHECK_TYPEDEF_AFTER) ;;
+esac
+for defines in "${variants[@]}"; do
+  # shellcheck disable=SC2086
+  "$compiler" "$@" -x "$language" "-std=$standard" -Wall -Wextra -Wpedantic -Werror \
+    -fsyntax-only $defines -I "$include_dir" "$source"
+done
+echo "header compiles clean as $language, $standard, in ${#variants[@]} variants"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# build_copy.sh SOURCE COPY BUILD [CMAKE_ARG...]
+# Copies the project's sources from SOURCE to COPY, leaving out build
+# folders and version control, then configures COPY in BUILD (tests,
+# examples and benchmark off) and builds what is left: the library, and
+# the static archive where CMAKE_ARGs ask for it.
+set -eu
+source=$1 copy=$2 build=$3
+shift 3
+
+rm -rf "$build"
+"$(dirname "$0")/../../scripts/copy_sources.sh" "$source" "$copy"
+cmake -S "$copy" -B "$build" -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF \
+  -DODBC_INSTALLER_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+cmake --build "$build" >/dev/null

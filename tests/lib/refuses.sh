@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# refuses.sh [--line] STATUS TEXT COMMAND [ARG...]
+# The one wrapper of every planted-fault test (the *_refuses_* families):
+# COMMAND, a check run on a stand-in with a planted fault, must refuse it,
+# exiting with STATUS, and say TEXT somewhere in what it writes to its
+# standard output and error (with --line: as a whole line of its own), so
+# that a check which fails for some other reason does not pass.
+set -u
+whole=
+if [ "${1:-}" = --line ]; then
+  whole=-x
+  shift
+fi
+[ $# -ge 3 ] || { echo "usage: $0 [--line] STATUS TEXT COMMAND [ARG...]" >&2; exit 2; }
+expected=$1 text=$2
+shift 2
+output=$("$@" 2>&1)
+status=$?
+printf '%s\n' "$output"
+[ "$status" -eq "$expected" ] || { echo "${1##*/} exited with $status, not $expected"; exit 1; }
+grep -Fq $whole -- "$text" <<<"$output" || { echo "the refusal does not say: $text"; exit 1; }
+echo "refused, saying: $text"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# symbols.sh --dyn-syms|--syms FILE...
+# The one reader of readelf's symbol tables: for each symbol of the
+# dynamic (--dyn-syms) or the full (--syms) table of each FILE, an ELF
+# object, shared object or archive, that is defined and not local, one line
+# "TYPE BINDING VISIBILITY SECTION NAME", SECTION the name of the section
+# it is defined in (or ABS, COM). The visibility may be followed by a
+# bracketed note (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the
+# section index and the name along; the section headers readelf prints
+# before each file's table give the index's name.
+set -eu
+case ${1:-} in
+  --dyn-syms | --syms) table=$1 ;;
+  *) echo "usage: $0 --dyn-syms|--syms FILE..." >&2; exit 2 ;;
+esac
+shift
+LC_ALL=C readelf -S "$table" -W "$@" | awk '
+  /^File: / { split("", section) }
+  /^ *\[ *[0-9]+\] / {
+    line = $0; sub(/^ *\[ */, "", line); number = line + 0
+    sub(/^[0-9]+\] +/, "", line); split(line, words, " "); section[number] = words[1]
+  }
+  $1 ~ /^[0-9]+:$/ {
+    type = $4; bind = $5; visibility = $6; i = 7
+    if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+    if ($i == "UND" || bind == "LOCAL") next
+    where = ($i ~ /^[0-9]+$/) ? section[$i + 0] : $i
+    print type, bind, visibility, (where == "" ? $i : where), $(i + 1)
+  }'

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# help_texts.sh SOURCE_DIR
+# Every script of SOURCE_DIR that takes -h and --help prints its whole
+# header comment (the comment after the #! and licence lines) on standard
+# output and exits 0: the first header line first, the last one last, no
+# line left out. A copy of each script whose header has grown by forty
+# lines prints them all, so no fixed line range can pass. scripts/test.sh
+# builds its help from its table of legs instead: it must name every leg.
+# A --help whose output cannot be written fails.
+set -u
+source=$(cd "$1" && pwd)
+failed=0
+fail() { echo "$*"; failed=1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The scripts with a case label for -h | --help, outside version control
+# and build folders (any folder below SOURCE_DIR that holds a CMakeCache.txt).
+in_build_folder() {
+  local dir=${1%/*}
+  while [ "$dir" != "$source" ] && [ "${#dir}" -gt "${#source}" ]; do
+    [ -e "$dir/CMakeCache.txt" ] && return 0
+    dir=${dir%/*}
+  done
+  return 1
+}
+scripts=()
+while IFS= read -r file; do
+  head -c2 "$file" | grep -q '^#!' || continue
+  in_build_folder "$file" && continue
+  scripts+=("${file#"$source"/}")
+done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' \
+  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)' "$source" | LC_ALL=C sort)
+[ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
+
+# header FILE: the header comment's lines, without the "# ".
+header() {
+  awk 'NR == 1 && /^#!/ { next } /^# SPDX-License-Identifier:/ { next }
+       !/^#/ { exit } { sub(/^# ?/, ""); print }' "$1"
+}
+
+# help_of SCRIPT OPTION: runs it, failing the check on a status other than 0
+# or anything on standard error.
+help_of() {
+  local out err status
+  out=$(bash "$1" "$2" 2>"$scratch/err")
+  status=$?
+  err=$(cat "$scratch/err")
+  [ "$status" -eq 0 ] || fail "$1 $2: exit status $status, expected 0"
+  [ -z "$err" ] || fail "$1 $2 wrote to standard error: $err"
+  printf '%s\n' "$out"
+}
+
+check_header_help() { # check_header_help FILE NAME
+  local file=$1 name=$2 expected got option
+  expected=$(header "$file")
+  [ "$(wc -l <<<"$expected")" -ge 2 ] || { fail "$name: no header comment to print"; return; }
+  for option in -h --help; do
+    got=$(help_of "$file" "$option")
+    if [ "$got" != "$expected" ]; then
+      fail "$name $option prints:"
+      printf '%s\n' "$got" | sed 's/^/  | /'
+      echo "  expected its header:"
+      printf '%s\n' "$expected" | sed 's/^/  | /'
+    fi
+  done
+}
+
+for script in "${scripts[@]}"; do
+  if [ "$script" = scripts/test.sh ]; then
+    got=$(help_of "$source/$script" --help)
+    [ "$(help_of "$source/$script" -h)" = "$got" ] || fail "$script: -h and --help differ"
+    for leg in $(bash "$source/$script" --list); do
+      grep -Eq "^  $leg +[^ ]" <<<"$got" || fail "$script --help does not name the leg $leg"
+    done
+  else
+    check_header_help "$source/$script" "$script"
+    # The copy keeps its place in the tree, beside the scripts it calls.
+    copy=$scratch/grown/$script
+    rm -rf "$scratch/grown"
+    mkdir -p "${copy%/*}"
+    cp -R "$source/scripts" "$scratch/grown/"
+    last=$(header "$source/$script" | wc -l)
+    # Forty lines more, before the header's last line.
+    awk -v last="$last" 'NR == 1 && /^#!/ { print; next }
+      /^# SPDX-License-Identifier:/ { print; next }
+      seen == last - 1 && !done { for (i = 1; i <= 40; i++) print "# grown line " i; done = 1 }
+      /^#/ && !stop { seen++ } !/^#/ { stop = 1 } { print }' "$source/$script" >"$copy"
+    [ "$(header "$copy" | grep -c '^grown line ')" -eq 40 ] || fail "$script: could not grow its header"
+    check_header_help "$copy" "$script (header grown by forty lines)"
+  fi
+  bash "$source/$script" --help >/dev/full 2>/dev/null && fail "$script --help exits 0 when its output cannot be written"
+done
+
+[ "$failed" -eq 0 ] && echo "the --help of each script is whole: ${scripts[*]}"
+exit "$failed"

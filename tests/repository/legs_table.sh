@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# legs_table.sh SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
+# The table of legs in docs/testing.md, between its "legs: begin" and
+# "legs: end" markers, must name the legs of scripts/test.sh, which holds
+# their one list, in the same order. Each architecture given (the rows of
+# cmake/architectures.txt, passed by the CMake that read them) must have
+# one row there that says its word size and byte order ("64, big") as the
+# second cell and, where it has an emulator, names it as `qemu-...`.
+set -eu
+source=$1
+shift
+doc=$source/docs/testing.md
+legs=$(bash "$source/scripts/test.sh" --list)
+rows=$(sed -n '/^<!-- legs: begin -->$/,/^<!-- legs: end -->$/p' "$doc")
+table=$(sed -n 's/^| `\([a-z0-9_-]*\)` |.*/\1/p' <<<"$rows")
+if [ "$table" != "$legs" ]; then
+  echo "the table of legs in docs/testing.md names:"; echo "$table"
+  echo "scripts/test.sh runs:"; echo "$legs"
+  exit 1
+fi
+
+failed=0
+for architecture in "$@"; do
+  IFS=: read -r name bits endian emulator <<<"$architecture"
+  row=$(grep -E "^\| \`$name\` \|" <<<"$rows" || true)
+  if [ -z "$row" ]; then
+    echo "the table of legs in docs/testing.md has no row for the architecture $name"
+    failed=1
+    continue
+  fi
+  said=$(sed -n 's/^| `[^`]*` | \([^|]*\) |.*/\1/p' <<<"$row")
+  if [ "$said" != "$bits, $endian" ]; then
+    echo "the row of $name in docs/testing.md says '$said', cmake/architectures.txt '$bits, $endian'"
+    failed=1
+  fi
+  if [ "$emulator" != - ] && ! grep -Fq "\`$emulator\`" <<<"$row"; then
+    echo "the row of $name in docs/testing.md does not name its emulator \`$emulator\`"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
+echo "the table in docs/testing.md names the legs of scripts/test.sh: $(echo $legs)"
+[ "$#" -eq 0 ] || echo "and says each architecture's word size, byte order and emulator as cmake/architectures.txt does"

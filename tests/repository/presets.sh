@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# presets.sh CMAKE SOURCE_DIR WORK_DIR CROSS_ROW...
+# cmake/presets/architectures.json must be what cmake/write_presets.cmake
+# makes of cmake/architectures.txt, and CMake must read the presets as a
+# configure, build, test and workflow preset for each cross row (named by
+# the CMake that read the table), named after it. The check must also catch a file gone stale: in a copy of the presets,
+# a new row must fail it with the command that writes the file again, and
+# after that command the check must pass and the row have its presets.
+set -u
+cmake=$1 source=$2 work=$3
+shift 3
+cross_rows=("$@")
+[ "${#cross_rows[@]}" -gt 0 ] || { echo "no cross rows named"; exit 1; }
+failed=0
+fail() { echo "$*"; failed=1; }
+
+# presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in DIR.
+presets_of() {
+  (cd "$1" && LC_ALL=C "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
+}
+# has_presets DIR NAME...: each NAME is a preset of every type in DIR.
+has_presets() {
+  local dir=$1 type listed name
+  shift
+  for type in configure build test workflow; do
+    listed=$(presets_of "$dir" "$type")
+    for name in "$@"; do
+      grep -qx "$name" <<<"$listed" || fail "$dir: no $type preset $name"
+    done
+  done
+}
+
+"$cmake" -DCHECK=ON -P "$source/cmake/write_presets.cmake" || failed=1
+has_presets "$source" "${cross_rows[@]}"
+
+rm -rf "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+cp "$source/CMakePresets.json" "$work/"
+cp -R "$source/cmake" "$work/"
+echo 'zz64 | cross | zz64 | zz64-linux-gnu | zz64 | qemu-zz64 | 64 | big | ZZ | a row to check the check' \
+  >>"$work/cmake/architectures.txt"
+if stale=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
+  fail "the check passes presets that lack a new row"
+else
+  grep -Fq 'cmake -P cmake/write_presets.cmake' <<<"$stale" ||
+    fail "the check fails without saying how to write the presets again: $stale"
+fi
+"$cmake" -P "$work/cmake/write_presets.cmake" >/dev/null || fail "the presets could not be written again"
+"$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" >/dev/null ||
+  fail "the check fails on presets just written"
+has_presets "$work" "${cross_rows[@]}" zz64
+
+[ "$failed" -eq 0 ] && echo "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]}"
+exit "$failed"
