@@ -28,13 +28,7 @@ extern "C" BOOL SQLValidDSN(const char *dsn)
         return FALSE;
     }
 
-    // Kept a loop: unrolled into fourteen call sites (GCC and clang do so at
-    // -O3) it was measured up to 30% slower on 32-bit x86. A loop over the
-    // view's known length was also measured up to 14% faster there than one
-    // over a NUL-terminated string of the reserved characters, which has to
-    // test each of them for the terminator before searching for it. So
-    // cppcheck's advice to call std::any_of, whose loop no pragma reaches,
-    // is declined here.
+    // Kept a loop over the view (not unrolled, not std::any_of): docs/testing.md, "Benchmark".
 #pragma GCC unroll 1
     for (const char reserved : reserved_characters) {
         // cppcheck-suppress useStlAlgorithm

@@ -16,8 +16,8 @@ version=$(sed -n 's/^Version: //p' "$changes")
 upstream=${version%-*}
 triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null) || { echo "$changes: no binary architecture"; exit 1; }
 lib=usr/lib/$triplet
-failed=0
-fail() { echo "$arch: $*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../../tests/lib/check.sh"
 export LC_ALL=C
 
 # The ELF machine that readelf names for each architecture's library.
@@ -32,12 +32,12 @@ esac
 # packages and the .buildinfo.
 listed=$(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes")
 for file in $listed; do
-  [ -f "$out/$file" ] || fail "$changes lists $file, which is not there"
+  [ -f "$out/$file" ] || fail "$arch: $changes lists $file, which is not there"
 done
 for package in libodbc-installer1 libodbc-installer-dev libodbc-installer1-dbgsym; do
-  grep -q "^${package}_${version}_$arch\\.d\\?deb\$" <<<"$listed" || fail "$changes lists no $package for $arch"
+  grep -q "^${package}_${version}_$arch\\.d\\?deb\$" <<<"$listed" || fail "$arch: $changes lists no $package for $arch"
 done
-grep -q '\.buildinfo$' <<<"$listed" || fail "$changes lists no .buildinfo"
+grep -q '\.buildinfo$' <<<"$listed" || fail "$arch: $changes lists no .buildinfo"
 
 # package | Section | Depends (an extended regular expression) | files, one a
 # line in name order, directories left out; a dbgsym file name is its
@@ -48,12 +48,12 @@ check_package() {
   deb=$(ls "$out/${package}_${version}_$arch".*deb)
   for field in Architecture:$arch Multi-Arch:same Section:$section; do
     got=$(dpkg-deb -f "$deb" "${field%%:*}")
-    [ "$got" = "${field#*:}" ] || fail "$package: ${field%%:*} is '$got', expected '${field#*:}'"
+    [ "$got" = "${field#*:}" ] || fail "$arch: $package: ${field%%:*} is '$got', expected '${field#*:}'"
   done
   got=$(dpkg-deb -f "$deb" Depends)
-  grep -Eqx "$depends" <<<"$got" || fail "$package: Depends is '$got', expected /$depends/"
+  grep -Eqx "$depends" <<<"$got" || fail "$arch: $package: Depends is '$got', expected /$depends/"
   got=$(dpkg-deb -c "$deb" | grep -v '^d' | sed 's/^.* \.\///; s/ -> .*//' | sort)
-  lines_match "$files" "$got" || fail "$package: files are
+  lines_match "$files" "$got" || fail "$arch: $package: files are
 $got
 expected, line for line:
 $files"
@@ -104,8 +104,8 @@ runtime=$out/libodbc-installer1_${version}_$arch.deb
 expected="libodbc_installer.so.1 libodbc-installer1 #MINVER#
 * Build-Depends-Package: libodbc-installer-dev
  SQLValidDSN@Base 1.0.0"
-got=$(dpkg-deb -I "$runtime" symbols) || fail "libodbc-installer1 ships no symbols file"
-[ "$got" = "$expected" ] || fail "libodbc-installer1's symbols file is
+got=$(dpkg-deb -I "$runtime" symbols) || fail "$arch: libodbc-installer1 ships no symbols file"
+[ "$got" = "$expected" ] || fail "$arch: libodbc-installer1's symbols file is
 $got
 expected
 $expected"
@@ -120,12 +120,12 @@ done
 so=$unpacked/$lib/libodbc_installer.so.$upstream
 archive=$unpacked/$lib/libodbc_installer.a
 for file in "$so" "$archive"; do
-  [ -z "$(readelf -SW "$file" | grep -E '\.debug_info ')" ] || fail "${file##*/} keeps its debug information"
-  readelf -hW "$file" | grep -Eq "Machine:[[:space:]]+$machine\$" || fail "${file##*/} is not built for $machine"
+  [ -z "$(readelf -SW "$file" | grep -E '\.debug_info ')" ] || fail "$arch: ${file##*/} keeps its debug information"
+  readelf -hW "$file" | grep -Eq "Machine:[[:space:]]+$machine\$" || fail "$arch: ${file##*/} is not built for $machine"
 done
-[ -z "$(readelf -SW "$so" | grep -E '\.symtab ')" ] || fail "${so##*/} is not stripped"
-"$here/../../tests/binary/exports.sh" "$so" >/dev/null || fail "${so##*/} exports other than exactly SQLValidDSN"
-"$here/../../tests/binary/exports.sh" "$archive" >/dev/null || fail "libodbc_installer.a offers other than exactly SQLValidDSN"
+[ -z "$(readelf -SW "$so" | grep -E '\.symtab ')" ] || fail "$arch: ${so##*/} is not stripped"
+"$here/../../tests/binary/exports.sh" "$so" >/dev/null || fail "$arch: ${so##*/} exports other than exactly SQLValidDSN"
+"$here/../../tests/binary/exports.sh" "$archive" >/dev/null || fail "$arch: libodbc_installer.a offers other than exactly SQLValidDSN"
 
 # On the system prefix the package installs into, pkg-config's own
 # filtering must leave only the library, for a static link as well. The
@@ -134,8 +134,7 @@ for static in "" --static; do
   got=$(PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig PKG_CONFIG_SYSTEM_LIBRARY_PATH=/$lib:/usr/lib \
     PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config $static --cflags --libs odbc_installer)
   [ "$(echo $got)" = -lodbc_installer ] ||
-    fail "pkg-config $static --cflags --libs gives '$got', expected '-lodbc_installer'"
+    fail "$arch: pkg-config $static --cflags --libs gives '$got', expected '-lodbc_installer'"
 done
 
-[ "$failed" -eq 0 ] && echo "$arch: the packages of $upstream are as expected"
-exit "$failed"
+finish "$arch: the packages of $upstream are as expected"

@@ -52,19 +52,10 @@ if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
   exit 1
 fi
 
-# Tools: only the missing ones, since asking apt for an installed package
-# may upgrade it.
-tools=(mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git)
-missing=()
-for tool in "${tools[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}\n' "$tool" 2>/dev/null | grep -qx installed || missing+=("$tool")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "== installing: ${missing[*]}"
-  apt-get update -qq &&
-    apt-get install -y -qq -o DPkg::Lock::Timeout=900 --no-install-recommends "${missing[@]}" >/dev/null ||
-    { echo "could not install: ${missing[*]}"; exit 1; }
-fi
+# shellcheck source=scripts/lib/packages.sh
+source scripts/lib/packages.sh
+install_missing mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git ||
+  exit 1
 
 # The release the changelog names, by its code name, and one more release
 # the packages must build on, with the tests run.
@@ -90,45 +81,24 @@ rm -rf "$out"
 mkdir -p "$logs"
 work=$(mktemp -d /var/tmp/odbc-installer-debian.XXXXXX)
 
-# Everything this leg started goes, then every mount below the work
-# folder (the namespaces take their mounts with them; this is for the
-# rest), then the folder.
-pids=()
+# Every step is a job (scripts/lib/jobs.sh); when the leg ends, every job
+# still running goes, then every mount below the work folder (the
+# namespaces take their mounts with them; this is for the rest), then the
+# folder.
+# shellcheck source=scripts/lib/jobs.sh
+source scripts/lib/jobs.sh
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
+  job_stop_all
   bash "$root/scripts/lib/remove_work.sh" "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# ns DIR COMMAND...: runs COMMAND on the host in mount and PID namespaces
-# of its own, with /proc, /sys and a minimal /dev mounted in the chroot
-# DIR; the mounts vanish with the namespaces.
-cat >"$work/ns" <<'EOF'
-#!/bin/sh
-set -eu
-dir=$1
-shift
-mount -t proc proc "$dir/proc"
-mount -t sysfs sysfs "$dir/sys"
-mount -t tmpfs -o mode=755 dev "$dir/dev"
-for node in null zero full random urandom tty fuse; do
-  [ -e "/dev/$node" ] || continue
-  touch "$dir/dev/$node"
-  mount --bind "/dev/$node" "$dir/dev/$node"
-done
-mkdir "$dir/dev/pts" "$dir/dev/shm"
-mount -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts"
-mount -t tmpfs tmpfs "$dir/dev/shm"
-ln -s pts/ptmx "$dir/dev/ptmx"
-ln -s /proc/self/fd "$dir/dev/fd"
-exec "$@"
-EOF
-chmod +x "$work/ns"
-ns() { unshare --mount --pid --fork --kill-child --propagation private "$work/ns" "$@"; }
-in_chroot() { local dir=$1; shift; ns "$dir" chroot "$dir" "$@"; }
+# ns DIR COMMAND...: COMMAND on the host, in mount and PID namespaces of
+# its own with the chroot DIR's /proc, /sys and /dev mounted (ns.sh).
+ns() { unshare --mount --pid --fork --kill-child --propagation private "$root/scripts/debian/ns.sh" "$@"; }
+# in_chroot DIR STEP [ARG...]: a step of in_chroot.sh, inside the chroot.
+in_chroot() { local dir=$1; shift; ns "$dir" chroot "$dir" sh /build/in_chroot.sh "$@"; }
 
 # fresh_chroot TARBALL DIR: a clean chroot, with the host's resolver and
 # the source package in /build. A step removes its chroot when it is done
@@ -139,29 +109,22 @@ fresh_chroot() {
   tar -C "$2" -xf "$1"
   cp /etc/resolv.conf "$2/etc/resolv.conf"
   mkdir -p "$2/build"
-  cp "$out/source/"*.dsc "$out/source/"*.tar.xz "$2/build/"
+  cp "$out/source/"*.dsc "$out/source/"*.tar.xz scripts/debian/in_chroot.sh "$2/build/"
 }
 
 # Steps run in the background, each with its own log and stopping at its
-# first failed command; a phase waits for its steps and stops the leg when
-# one failed.
-declare -A step_pid step_start
+# first failed command; a phase waits for its steps, each reported with its
+# own time, and stops the leg when one failed.
 failed=()
-start() {
-  local name=$1
-  shift
-  (set -e; "$@") >"$logs/$name.log" 2>&1 </dev/null &
-  step_pid[$name]=$!
-  step_start[$name]=$SECONDS
-  pids+=($!)
-}
+start() { job_start "$1" "$logs/$1.log" "${@:2}"; }
 finish() {
   local name
+  job_wait "$@"
   for name in "$@"; do
-    if wait "${step_pid[$name]}"; then
-      echo "ok     $name ($((SECONDS - step_start[$name])) s)"
+    if [ "${job_status[$name]}" -eq 0 ]; then
+      echo "ok     $name (${job_seconds[$name]} s)"
     else
-      echo "FAILED $name ($((SECONDS - step_start[$name])) s), log: $logs/$name.log"
+      echo "FAILED $name (${job_seconds[$name]} s, exit status ${job_status[$name]}), log: $logs/$name.log"
       tail -n 40 "$logs/$name.log" | sed 's/^/  | /'
       failed+=("$name")
     fi
@@ -171,7 +134,6 @@ finish() {
     exit 1
   fi
 }
-
 
 debs() { ls "$out/$1"/libodbc-installer1_*.deb "$out/$1"/libodbc-installer-dev_*.deb; }
 
@@ -263,24 +225,11 @@ tarball() {
 # native amd64 build of the changelog's release also writes the full
 # .changes, source and binaries together, into $out/full.
 build() {
-  local name=$1 dir=$work/$1 host=${3:-} arch cross=""
+  local name=$1 dir=$work/$1 host=${3:-} arch
   fresh_chroot "$2" "$dir"
-  if [ -n "$host" ]; then
-    cross="-a $host"
-    in_chroot "$dir" sh -euc "
-      dpkg --add-architecture $host
-      apt-get update -qq
-      apt-get install -y -qq --no-install-recommends crossbuild-essential-$host libc6-dev:$host >/dev/null"
-  fi
-  in_chroot "$dir" sh -euc "
-    cd /build
-    apt-get update -qq
-    apt-get build-dep -y -qq $cross ./$dsc >/dev/null
-    dpkg-source -x $dsc tree >/dev/null
-    cd tree
-    DEB_BUILD_OPTIONS=parallel=$jobs dpkg-buildpackage $cross -us -uc -b >../build.log 2>&1 ||
-      { tail -n 60 ../build.log; exit 1; }
-    if [ $name = amd64 ]; then dpkg-genchanges --build=full -O../full.changes >/dev/null; fi"
+  [ -z "$host" ] || in_chroot "$dir" cross "$host"
+  in_chroot "$dir" build "$dsc" "$jobs" ${host:+"$host"}
+  [ "$name" != amd64 ] || in_chroot "$dir" full-changes
   arch=$(sed -n 's/^Architecture: //p' "$dir/build/"*_*.changes | head -n 1)
   mkdir -p "$out/$name"
   cp "$dir/build/"*.deb "$dir/build/"*.buildinfo "$dir/build/"*_"$arch".changes "$out/$name/"
@@ -300,26 +249,16 @@ build() {
 nocheck() {
   local dir=$work/nocheck package kind
   fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
-  in_chroot "$dir" sh -euc "
-    cd /build
-    apt-get update -qq
-    apt-get build-dep -y -qq -Pnocheck ./$dsc >/dev/null"
+  in_chroot "$dir" nocheck-deps "$dsc"
   for package in googletest libgtest-dev; do
-    if in_chroot "$dir" dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
+    # shellcheck disable=SC2016 # the format is dpkg-query's
+    if ns "$dir" chroot "$dir" dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
       echo "the build dependencies of the nocheck profile include $package"
       return 1
     fi
   done
   for kind in option profile; do
-    local env="DEB_BUILD_OPTIONS='nocheck parallel=$jobs'" args=-d
-    [ "$kind" = profile ] && env="DEB_BUILD_OPTIONS=parallel=$jobs" args=-Pnocheck
-    in_chroot "$dir" sh -euc "
-      mkdir /build/$kind
-      cd /build/$kind
-      dpkg-source -x ../$dsc tree >/dev/null
-      cd tree
-      env -u DEB_BUILD_PROFILES $env dpkg-buildpackage -us -uc -b $args >../build.log 2>&1 ||
-        { tail -n 60 ../build.log; exit 1; }"
+    in_chroot "$dir" nocheck "$kind" "$dsc" "$jobs"
     mkdir -p "$out/nocheck-$kind"
     cp "$dir/build/$kind/"*.deb "$out/nocheck-$kind/"
     cp "$dir/build/$kind/build.log" "$out/nocheck-$kind/odbc-installer_${version}_amd64.build"
@@ -349,11 +288,7 @@ check_nocheck() {
 reprotest_dsc() {
   local dir=$work/reprotest
   fresh_chroot "$work/buildd-amd64.tar" "$dir"
-  in_chroot "$dir" sh -euc "
-    cd /build
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends disorderfs faketime locales-all >/dev/null
-    apt-get build-dep -y -qq ./$dsc >/dev/null"
+  in_chroot "$dir" reprotest-deps "$dsc"
   local status=0
   ns "$dir" reprotest --vary=+all,-domain_host,-user_group --min-cpus="$(((jobs + 1) / 2))" \
     --store-dir="$out/reprotest" "$out/source/$dsc" -- chroot "$dir" >"$work/reprotest.log" 2>&1 ||
@@ -396,20 +331,7 @@ coinstall() {
   mkdir -p "$dir/debs"
   # shellcheck disable=SC2046
   cp $(debs amd64) $(debs i386) "$dir/debs/"
-  in_chroot "$dir" sh -euc "
-    dpkg --add-architecture i386
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends ./debs/*.deb >/dev/null
-    for triplet in x86_64-linux-gnu i386-linux-gnu; do
-      test -e /usr/lib/\$triplet/libodbc_installer.so.1
-      test -e /usr/lib/\$triplet/libodbc_installer.a
-    done
-    dpkg-query -W -f='\${Package}:\${Architecture} \${db:Status-Status}\n' 'libodbc-installer*'
-    apt-get purge -y -qq libodbc-installer1:amd64 libodbc-installer1:i386 \
-      libodbc-installer-dev:amd64 libodbc-installer-dev:i386 >/dev/null
-    left=\$(find / -xdev \( -path /debs -o -path /build \) -prune -o \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
-    if [ -n \"\$left\" ]; then echo \"left after the purge: \$left\"; exit 1; fi
-    echo 'amd64 and i386 installed side by side, and purged with nothing left'"
+  in_chroot "$dir" coinstall
   rm -rf --one-file-system "$dir"
 }
 
@@ -417,14 +339,11 @@ coinstall() {
 # are copied into it under /uploads.
 lintian_chroot() {
   fresh_chroot "$work/buildd-amd64.tar" "$work/lintian"
-  in_chroot "$work/lintian" sh -euc "
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends lintian >/dev/null
-    lintian --version"
+  in_chroot "$work/lintian" lintian
 }
 lintian_run() {
   local tags status=0
-  tags=$(in_chroot "$work/lintian" lintian --pedantic -I -E --display-experimental \
+  tags=$(ns "$work/lintian" chroot "$work/lintian" lintian --pedantic -I -E --display-experimental \
     --suppress-tags initial-upload-closes-no-bugs,package-uses-old-debhelper-compat-version,debian-watch-file-is-missing \
     "/uploads/$1") || status=$?
   [ -z "$tags" ] && [ "$status" -eq 0 ] && echo "lintian: nothing to say on $1" && return 0

@@ -13,29 +13,28 @@ set -eu
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 libc=$6 sanitized=${7:-}
 # readelf translates its output; the patterns below are the C locale's.
 export LC_ALL=C
-failed=0
-fail() { echo "$library: $*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 header=$(readelf -hW "$library")
 dynamic=$(readelf -dW "$library")
 segments=$(readelf -lW "$library")
 
-grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "is not $class"
-grep -Eq "Type:[[:space:]]+DYN " <<<"$header" || fail "is not a shared object"
-grep -Eq "Data:[[:space:]]+2's complement, $byte_order endian\$" <<<"$header" || fail "is not $byte_order-endian"
-grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "is not built for $machine"
-grep -Eq '\((TEXTREL)\)|FLAGS\).*TEXTREL' <<<"$dynamic" && fail "has text relocations"
-grep -Eq '^[[:space:]]*LOAD[[:space:]].*RWE[[:space:]]' <<<"$segments" && fail "has a writable and executable segment"
-grep -Eq 'BIND_NOW|FLAGS.*[[:space:]]NOW' <<<"$dynamic" || fail "lacks BIND_NOW"
-grep -q 'GNU_RELRO' <<<"$segments" || fail "lacks GNU_RELRO"
-grep -Fq "Library soname: [$soname]" <<<"$dynamic" || fail "lacks SONAME $soname"
+grep -Eq "Class:[[:space:]]+$class\$" <<<"$header" || fail "$library: is not $class"
+grep -Eq "Type:[[:space:]]+DYN " <<<"$header" || fail "$library: is not a shared object"
+grep -Eq "Data:[[:space:]]+2's complement, $byte_order endian\$" <<<"$header" || fail "$library: is not $byte_order-endian"
+grep -Eq "Machine:[[:space:]]+$machine\$" <<<"$header" || fail "$library: is not built for $machine"
+grep -Eq '\((TEXTREL)\)|FLAGS\).*TEXTREL' <<<"$dynamic" && fail "$library: has text relocations"
+grep -Eq '^[[:space:]]*LOAD[[:space:]].*RWE[[:space:]]' <<<"$segments" && fail "$library: has a writable and executable segment"
+grep -Eq 'BIND_NOW|FLAGS.*[[:space:]]NOW' <<<"$dynamic" || fail "$library: lacks BIND_NOW"
+grep -q 'GNU_RELRO' <<<"$segments" || fail "$library: lacks GNU_RELRO"
+grep -Fq "Library soname: [$soname]" <<<"$dynamic" || fail "$library: lacks SONAME $soname"
 
 needed=$(sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]$/\1/p' <<<"$dynamic" | sort)
 if [ "$sanitized" = sanitized ]; then
   needed=$(grep -Ev '^lib(asan|ubsan|tsan)\.so\.[0-9]+$' <<<"$needed" || true)
   [ -n "$needed" ] || needed=$libc
 fi
-[ "$needed" = "$libc" ] || fail "needs other than exactly $libc:" $needed
+[ "$needed" = "$libc" ] || fail "$library: needs other than exactly $libc:" $needed
 
-[ "$failed" -eq 0 ] && echo "$library: $class $byte_order-endian $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname, needs $libc"
-exit "$failed"
+finish "$library: $class $byte_order-endian $machine shared object, PIC, RELRO, BIND_NOW, SONAME $soname, needs $libc"

@@ -13,16 +13,15 @@
 set -u
 source=$1 work=$2 generators=$3
 shift 3
-failed=0
-fail() { echo "$row: $*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
-rm -rf "$work"
-mkdir -p "$work"
+work_folder "$work"
 # run LOG COMMAND...: COMMAND's output goes to LOG, shown if it fails.
 run() {
   local log=$1
   shift
-  "$@" >>"$log" 2>&1 || { cat "$log"; fail "failed: $*"; return 1; }
+  "$@" >>"$log" 2>&1 || { cat "$log"; fail "$row: failed: $*"; return 1; }
 }
 
 IFS=';' read -r -a generators <<<"$generators"
@@ -41,12 +40,12 @@ for generator in "${generators[@]}"; do
     run "$log" cmake --install "$build" --prefix "$prefix" || continue
   makers=$(grep -lE '"path" *: *"([^"]*/)?libodbc_installer\.a"' "$build"/.cmake/api/v1/reply/target-*.json |
     sed 's|.*/target-\([^-]*\)-.*|\1|' | sort | xargs)
-  [ "$makers" = odbc_installer ] || fail "the targets that make libodbc_installer.a: '$makers', expected odbc_installer"
+  [ "$makers" = odbc_installer ] || fail "$row: the targets that make libodbc_installer.a: '$makers', expected odbc_installer"
   installed=$(cd "$prefix" && find . -name 'libodbc_installer*' | sort | xargs)
   [ "$installed" = "$(cd "$prefix" && find . -name libodbc_installer.a)" ] ||
-    fail "installed $installed, expected libodbc_installer.a alone"
+    fail "$row: installed $installed, expected libodbc_installer.a alone"
   imported=$(cat "$prefix"/lib*/cmake/odbc_installer/odbc_installerTargets.cmake | grep -c 'STATIC IMPORTED')
-  [ "$imported" -eq 1 ] || fail "the CMake package has $imported static targets, expected one"
+  [ "$imported" -eq 1 ] || fail "$row: the CMake package has $imported static targets, expected one"
   # The package's folder given outright: a cross toolchain's find root
   # would keep a search away from the prefix.
   package=$(dirname "$(find "$prefix" -name odbc_installerConfig.cmake)")
@@ -54,7 +53,7 @@ for generator in "${generators[@]}"; do
     run "$log" cmake -S "$source/tests/consumers/find_package" -B "$build-$target" \
       -DWANTED_TARGET=odbc_installer::$target -Dodbc_installer_DIR="$package" "$@" &&
       run "$log" cmake --build "$build-$target" ||
-      fail "a consumer of odbc_installer::$target did not build"
+      fail "$row: a consumer of odbc_installer::$target did not build"
   done
 done
 
@@ -67,8 +66,7 @@ if run "$log" cmake -S "$source" -B "$build" -DODBC_INSTALLER_BUILD_EXAMPLES=OFF
    run "$log" cmake --build "$build"; then
   programs=$(find "$build" -type f \( -name '*_test' -o -name c_consumer -o -name 'libexports_stand_in_*' \) |
     sed "s|^$build/||" | sort | xargs)
-  [ -z "$programs" ] || fail "the build made test programs: $programs"
+  [ -z "$programs" ] || fail "$row: the build made test programs: $programs"
 fi
 
-[ "$failed" -eq 0 ] && echo "one static target for one archive; BUILD_TESTING=OFF on a second configure builds no test program"
-exit "$failed"
+finish "one static target for one archive; BUILD_TESTING=OFF on a second configure builds no test program"

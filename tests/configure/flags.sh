@@ -17,8 +17,8 @@
 set -u
 source=$1 work=$2
 shift 2
-failed=0
-fail() { echo "$row: $*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 # count PATTERN TEXT: how many times the fixed string PATTERN occurs.
 count() { grep -oF -- "$1" <<<"$2" | wc -l; }
@@ -62,7 +62,7 @@ check() {
       -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${args[@]}" "${common_args[@]}" >"$build.log" 2>&1 ||
      ! cmake --build "$build" --target "${targets[@]}" >>"$build.log" 2>&1; then
     cat "$build.log"
-    fail "the build failed"
+    fail "$row: the build failed"
     return
   fi
   compile=$(grep -o '"command": "[^"]*SQLValidDSN\.cpp"' "$build/compile_commands.json")
@@ -71,9 +71,9 @@ check() {
   # parent's cache entry stays the parent's, empty.
   case $row in
     default) grep -qx 'CMAKE_BUILD_TYPE:STRING=RelWithDebInfo' "$build/CMakeCache.txt" ||
-      fail "a configure without a build type did not cache RelWithDebInfo" ;;
+      fail "$row: a configure without a build type did not cache RelWithDebInfo" ;;
     parent_default) grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$build/CMakeCache.txt" ||
-      fail "the parent's cache has $(grep '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt"), expected it empty" ;;
+      fail "$row: the parent's cache has $(grep '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt"), expected it empty" ;;
   esac
 
   # The archive's objects must be position-independent whatever the
@@ -91,33 +91,32 @@ check() {
     eval "ldflags=($(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
     "$cc" "${cxxflags[@]}" "${ldflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$build/libodbc_installer.a" \
       -Wl,--no-whole-archive -o "$build/probe.so" >>"$build.log" 2>&1 ||
-      { cat "$build.log"; fail "libodbc_installer.a does not link into a shared object"; }
+      { cat "$build.log"; fail "$row: libodbc_installer.a does not link into a shared object"; }
   fi
 
   local got
   # Each compile of the source, the archive's included, as the library's.
   while read -r compile; do
     got=$(grep -oE -- '-D_FORTIFY_SOURCE(=[0-9]+)?' <<<"$compile" | sed 's/.*=//' | xargs)
-    [ "$got" = "${fortify/-/}" ] || fail "_FORTIFY_SOURCE levels on the compile line: '$got', expected '${fortify/-/}'"
+    [ "$got" = "${fortify/-/}" ] || fail "$row: _FORTIFY_SOURCE levels on the compile line: '$got', expected '${fortify/-/}'"
     got=$(count -fstack-protector-strong "$compile")
-    [ "$got" -eq "$protector" ] || fail "-fstack-protector-strong $got times, expected $protector"
+    [ "$got" -eq "$protector" ] || fail "$row: -fstack-protector-strong $got times, expected $protector"
     for flag in -fvisibility=hidden -ffile-prefix-map=; do
-      [ "$(count "$flag" "$compile")" -ge 1 ] || fail "$flag is missing from the compile line"
+      [ "$(count "$flag" "$compile")" -ge 1 ] || fail "$row: $flag is missing from the compile line"
     done
   done <<<"$compile"
   for flag in -z,relro -z,now; do
     got=$(count "$flag" "$link")
-    [ "$got" -eq "$relro" ] || fail "$flag $got times on the link line, expected $relro"
+    [ "$got" -eq "$relro" ] || fail "$row: $flag $got times on the link line, expected $relro"
   done
   for flag in --no-undefined --as-needed --exclude-libs,ALL; do
-    [ "$(count "$flag" "$link")" -eq 1 ] || fail "$flag is not on the link line once"
+    [ "$(count "$flag" "$link")" -eq 1 ] || fail "$row: $flag is not on the link line once"
   done
   # Under LTO the link makes the code and its debug information.
-  [ "$(count -ffile-prefix-map= "$link")" -ge 1 ] || fail "-ffile-prefix-map= is missing from the link line"
+  [ "$(count -ffile-prefix-map= "$link")" -ge 1 ] || fail "$row: -ffile-prefix-map= is missing from the link line"
 }
 
-rm -rf "$work"
-mkdir -p "$work"
+work_folder "$work"
 common_args=("$@")
 fortify3=-D_FORTIFY_SOURCE=3
 
@@ -169,7 +168,7 @@ if [ -n "${DPKG_BUILDFLAGS:-}" ]; then
   for options in hardening=+all hardening=-all; do
     deb_env=()
     for var in CFLAGS CXXFLAGS LDFLAGS CPPFLAGS; do
-      flags=$(buildflag $options $var) || { row=dpkg_$options; fail "unusable flags"; continue 2; }
+      flags=$(buildflag $options $var) || { row=dpkg_$options; fail "$row: unusable flags"; continue 2; }
       deb_env+=("$var=$flags")
     done
     cppflags=${deb_env[3]#CPPFLAGS=}
@@ -182,5 +181,4 @@ if [ -n "${DPKG_BUILDFLAGS:-}" ]; then
   done
 fi
 
-[ "$failed" -eq 0 ] && echo "every row built, each flag once, the caller's _FORTIFY_SOURCE first"
-exit "$failed"
+finish "every row built, each flag once, the caller's _FORTIFY_SOURCE first"

@@ -20,11 +20,10 @@ cxxflags=${10}
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C
-failed=0
-fail() { echo "$*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
-rm -rf "$work"
-mkdir -p "$work"
+work_folder "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
 
@@ -88,5 +87,4 @@ while read -r route fixture kind options; do
   env -u LD_LIBRARY_PATH "$program" || fail "$name: the consumer failed"
 done <<<"$rows"
 
-[ "$failed" -eq 0 ] && echo "every Meson route builds a consumer that runs"
-exit "$failed"
+finish "every Meson route builds a consumer that runs"

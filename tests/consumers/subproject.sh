@@ -14,14 +14,14 @@ source=$1 work=$2
 shift 2
 parent=$source/tests/consumers/subproject
 run=(${ODBC_INSTALLER_EMULATOR:-})
-failed=0
-fail() { echo "$*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 # The cache entries a parent may see: the options that mean something in a
 # subproject.
 subproject_options='ODBC_INSTALLER_HARDENING ODBC_INSTALLER_INSTALL'
 
-rm -rf "$work"
+work_folder "$work"
 configure() { # configure BUILD_DIR CMAKE_ARG...
   local build=$1
   shift
@@ -74,5 +74,4 @@ else
   fail "the parent with ODBC_INSTALLER_INSTALL=ON did not build and install"
 fi
 
-[ "$failed" -eq 0 ] && echo "as a subproject the library adds its target alone, and the parent's program works"
-exit "$failed"
+finish "as a subproject the library adds its target alone, and the parent's program works"

@@ -9,7 +9,8 @@ set -u
 program=$1
 shift
 run=("$@" "$program")
-failed=0
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 # expect STATUS EXPECTED_OUTPUT ARG...
 expect() {
@@ -18,10 +19,9 @@ expect() {
   out=$("${run[@]}" "$@" 2>/dev/null)
   got=$?
   if [ "$got" -ne "$status" ] || [ "$out" != "$expected" ]; then
-    echo "validate_dsn $(printf '%q ' "$@"): status $got, expected $status"
+    fail "validate_dsn $(printf '%q ' "$@"): status $got, expected $status"
     echo "output:"; printf '%s\n' "$out"
     echo "expected:"; printf '%s\n' "$expected"
-    failed=1
   fi
 }
 
@@ -62,12 +62,11 @@ expect 2 ''                                                 --bogus
 # An unknown option is named in the error, escaped as names are.
 err=$("${run[@]}" $'--bo\x1bgus' 2>&1 >/dev/null)
 grep -qF 'unknown option "--bo\033gus"' <<<"$err" ||
-  { echo "an unknown option is not named in the error:"; echo "$err"; failed=1; }
+  fail "an unknown option is not named in the error: $err"
 
 # The quoted form is C: compiled as a string literal it gives back the
 # name's bytes, also where an escape is followed by a digit or a hex digit.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+work_folder "$(mktemp -d)"
 for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "hi" \ bye' $'\xff\xfe0'; do
   line=$("${run[@]}" -- "$name")
   literal=${line%: *}
@@ -75,8 +74,7 @@ for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "
     "$literal" >"$work/literal.c"
   if ! "${CC:-cc}" -w -o "$work/literal" "$work/literal.c" ||
      ! cmp -s <("$work/literal") <(printf '%s' "$name"); then
-    echo "the quoted form $literal does not give back the bytes of $(printf '%q' "$name")"
-    failed=1
+    fail "the quoted form $literal does not give back the bytes of $(printf '%q' "$name")"
   fi
 done
 
@@ -84,14 +82,13 @@ done
 if [ -w /dev/full ]; then
   "${run[@]}" 'Payroll 2026' >/dev/full 2>/dev/null
   got=$?
-  [ "$got" -eq 2 ] || { echo "writing to /dev/full: status $got, expected 2"; failed=1; }
+  [ "$got" -eq 2 ] || fail "writing to /dev/full: status $got, expected 2"
   err=$("${run[@]}" 'Payroll 2026' 2>&1 >/dev/full)
   grep -q 'cannot write standard output: No space left on device' <<<"$err" ||
-    { echo "writing to /dev/full: the error does not give its reason: $err"; failed=1; }
+    fail "writing to /dev/full: the error does not give its reason: $err"
   "${run[@]}" --help >/dev/full 2>/dev/null
   got=$?
-  [ "$got" -eq 2 ] || { echo "--help to /dev/full: status $got, expected 2"; failed=1; }
+  [ "$got" -eq 2 ] || fail "--help to /dev/full: status $got, expected 2"
 fi
 
-[ "$failed" -eq 0 ] && echo "validate_dsn: every run gave the expected lines and status"
-exit "$failed"
+finish "validate_dsn: every run gave the expected lines and status"

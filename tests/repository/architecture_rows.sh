@@ -7,10 +7,9 @@
 # which the preset writer then reads.
 set -u
 cmake=$1 source=$2 work=$3
-failed=0
-fail() { echo "$*"; failed=1; }
-rm -rf "$work"
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+work_folder "$work"
 
 # The refusal expected | the row added.
 while IFS='|' read -r expected row; do
@@ -39,5 +38,4 @@ bits is 31, not 32 or 64| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 31 | l
 endian is middle, not little or big| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 32 | middle | ZZ | zz
 ROWS
 
-[ "$failed" -eq 0 ] && echo "every malformed row is refused, saying what is wrong"
-exit "$failed"
+finish "every malformed row is refused, saying what is wrong"

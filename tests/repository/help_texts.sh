@@ -10,10 +10,10 @@
 # A --help whose output cannot be written fails.
 set -u
 source=$(cd "$1" && pwd)
-failed=0
-fail() { echo "$*"; failed=1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+work_folder "$(mktemp -d)"
+scratch=$work
 
 # The scripts with a case label for -h | --help, outside version control
 # and build folders (any folder below SOURCE_DIR that holds a CMakeCache.txt).
@@ -93,5 +93,4 @@ for script in "${scripts[@]}"; do
   bash "$source/$script" --help >/dev/full 2>/dev/null && fail "$script --help exits 0 when its output cannot be written"
 done
 
-[ "$failed" -eq 0 ] && echo "the --help of each script is whole: ${scripts[*]}"
-exit "$failed"
+finish "the --help of each script is whole: ${scripts[*]}"

@@ -20,25 +20,22 @@ if [ "$table" != "$legs" ]; then
   exit 1
 fi
 
-failed=0
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 for architecture in "$@"; do
   IFS=: read -r name bits endian emulator <<<"$architecture"
   row=$(grep -E "^\| \`$name\` \|" <<<"$rows" || true)
   if [ -z "$row" ]; then
-    echo "the table of legs in docs/testing.md has no row for the architecture $name"
-    failed=1
+    fail "the table of legs in docs/testing.md has no row for the architecture $name"
     continue
   fi
   said=$(sed -n 's/^| `[^`]*` | \([^|]*\) |.*/\1/p' <<<"$row")
   if [ "$said" != "$bits, $endian" ]; then
-    echo "the row of $name in docs/testing.md says '$said', cmake/architectures.txt '$bits, $endian'"
-    failed=1
+    fail "the row of $name in docs/testing.md says '$said', cmake/architectures.txt '$bits, $endian'"
   fi
   if [ "$emulator" != - ] && ! grep -Fq "\`$emulator\`" <<<"$row"; then
-    echo "the row of $name in docs/testing.md does not name its emulator \`$emulator\`"
-    failed=1
+    fail "the row of $name in docs/testing.md does not name its emulator \`$emulator\`"
   fi
 done
-[ "$failed" -eq 0 ] || exit 1
-echo "the table in docs/testing.md names the legs of scripts/test.sh: $(echo $legs)"
-[ "$#" -eq 0 ] || echo "and says each architecture's word size, byte order and emulator as cmake/architectures.txt does"
+[ "$#" -eq 0 ] || also=", and says each architecture's word size, byte order and emulator as cmake/architectures.txt does"
+finish "the table in docs/testing.md names the legs of scripts/test.sh: $(echo $legs)${also:-}"

@@ -12,8 +12,8 @@ cmake=$1 source=$2 work=$3
 shift 3
 cross_rows=("$@")
 [ "${#cross_rows[@]}" -gt 0 ] || { echo "no cross rows named"; exit 1; }
-failed=0
-fail() { echo "$*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 # presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in DIR.
 presets_of() {
@@ -31,12 +31,10 @@ has_presets() {
   done
 }
 
-"$cmake" -DCHECK=ON -P "$source/cmake/write_presets.cmake" || failed=1
+"$cmake" -DCHECK=ON -P "$source/cmake/write_presets.cmake" || fail "the presets are stale"
 has_presets "$source" "${cross_rows[@]}"
 
-rm -rf "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+work_folder "$work"
 cp "$source/CMakePresets.json" "$work/"
 cp -R "$source/cmake" "$work/"
 echo 'zz64 | cross | zz64 | zz64-linux-gnu | zz64 | qemu-zz64 | 64 | big | ZZ | a row to check the check' \
@@ -52,5 +50,4 @@ fi
   fail "the check fails on presets just written"
 has_presets "$work" "${cross_rows[@]}" zz64
 
-[ "$failed" -eq 0 ] && echo "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]}"
-exit "$failed"
+finish "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]}"

@@ -9,10 +9,10 @@
 # sources hold no entry of its release, and a missing SUITE, are refused.
 set -u
 source=$1 work=$2
-failed=0
-fail() { echo "$*"; failed=1; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
-rm -rf "$work"
+work_folder "$work"
 system=$work/system
 mkdir -p "$system/etc/apt/apt.conf.d" "$system/etc/apt/sources.list.d"
 echo 'VERSION_CODENAME=bookworm' >"$system/etc/os-release"
@@ -116,5 +116,4 @@ got=$?
 [ "$got" -eq 1 ] && [[ $out == *"for trixie"* ]] ||
   fail "a system with no entry of its release: status $got, expected 1: $out"
 
-[ "$failed" -eq 0 ] && echo "suite_sources.sh: every release renamed, every other entry left out"
-exit "$failed"
+finish "suite_sources.sh: every release renamed, every other entry left out"

@@ -1,0 +1,109 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# in_chroot.sh STEP [ARG...]
+# The debian leg's steps that run inside a clean chroot, where the leg
+# copies this file to /build beside the source package:
+#   cross ARCH                  the cross compiler and C library for ARCH
+#   build DSC JOBS [ARCH]       the build dependencies, then the package
+#                               built with its tests in /build/tree, natively
+#                               or cross-built for ARCH; its log is
+#                               /build/build.log
+#   full-changes                the full .changes of that build, source and
+#                               binaries together, as /build/full.changes
+#   nocheck-deps DSC            the build dependencies of the nocheck profile
+#   nocheck KIND DSC JOBS       a nocheck build in /build/KIND, by the build
+#                               option alone (KIND option) or the profile
+#                               alone (KIND profile)
+#   reprotest-deps DSC          what reprotest varies with, and the build
+#                               dependencies
+#   coinstall                   the amd64 and i386 packages in /debs
+#                               installed side by side, then purged with
+#                               nothing of theirs left
+#   lintian                     lintian itself; prints its version
+# Each stops at its first failed command.
+set -eu
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
+step=${1:-}
+[ $# -gt 0 ] && shift
+quiet_install() { apt-get install -y -qq --no-install-recommends "$@" >/dev/null; }
+# built LOG COMMAND...: COMMAND's output to LOG, whose end is shown if it fails.
+built() {
+  log=$1
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 60 "$log"; exit 1; }
+}
+
+case $step in
+  cross)
+    dpkg --add-architecture "$1"
+    apt-get update -qq
+    quiet_install "crossbuild-essential-$1" "libc6-dev:$1"
+    ;;
+  build)
+    dsc=$1 jobs=$2
+    cd /build
+    apt-get update -qq
+    apt-get build-dep -y -qq ${3:+-a "$3"} "./$dsc" >/dev/null
+    dpkg-source -x "$dsc" tree >/dev/null
+    cd tree
+    built ../build.log env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage ${3:+-a "$3"} -us -uc -b
+    ;;
+  full-changes)
+    cd /build/tree
+    dpkg-genchanges --build=full -O../full.changes >/dev/null
+    ;;
+  nocheck-deps)
+    cd /build
+    apt-get update -qq
+    apt-get build-dep -y -qq -Pnocheck "./$1" >/dev/null
+    ;;
+  nocheck)
+    kind=$1 dsc=$2 jobs=$3
+    mkdir "/build/$kind"
+    cd "/build/$kind"
+    dpkg-source -x "../$dsc" tree >/dev/null
+    cd tree
+    unset DEB_BUILD_PROFILES
+    case $kind in
+      option) built ../build.log env DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b -d ;;
+      profile) built ../build.log env DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b -Pnocheck ;;
+      *) echo "nocheck: no kind $kind" >&2; exit 2 ;;
+    esac
+    ;;
+  reprotest-deps)
+    cd /build
+    apt-get update -qq
+    quiet_install disorderfs faketime locales-all
+    apt-get build-dep -y -qq "./$1" >/dev/null
+    ;;
+  coinstall)
+    dpkg --add-architecture i386
+    apt-get update -qq
+    quiet_install ./debs/*.deb
+    for triplet in x86_64-linux-gnu i386-linux-gnu; do
+      test -e "/usr/lib/$triplet/libodbc_installer.so.1"
+      test -e "/usr/lib/$triplet/libodbc_installer.a"
+    done
+    dpkg-query -W -f='${Package}:${Architecture} ${db:Status-Status}\n' 'libodbc-installer*'
+    apt-get purge -y -qq libodbc-installer1:amd64 libodbc-installer1:i386 \
+      libodbc-installer-dev:amd64 libodbc-installer-dev:i386 >/dev/null
+    left=$(find / -xdev \( -path /debs -o -path /build \) -prune -o \
+      \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
+    if [ -n "$left" ]; then
+      echo "left after the purge: $left"
+      exit 1
+    fi
+    echo 'amd64 and i386 installed side by side, and purged with nothing left'
+    ;;
+  lintian)
+    apt-get update -qq
+    quiet_install lintian
+    lintian --version
+    ;;
+  *)
+    echo "usage: $0 STEP [ARG...]; the steps are in its header (--help)" >&2
+    exit 2
+    ;;
+esac
