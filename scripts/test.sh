@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.." || exit 1
 # the table in docs/testing.md is checked against it.
 legs=()
 declare -A leg_about leg_packages
+declare -A cross_rows
 leg() { # leg NAME ABOUT [PACKAGE...]
   legs+=("$1")
   leg_about[$1]=$2
@@ -54,6 +55,7 @@ leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suit
 while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
   [ "$build" = cross ] || continue
   cross_leg "$name" "$debian" "$triplet" "$name: $bits-bit $endian-endian $about, under $emulator"
+  cross_rows[$name]=1
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
@@ -63,6 +65,23 @@ leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 leg
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 cross) and a trixie build: sid's lintian, blhc, autopkgtest, reprotest, piuparts"
+
+# The areas (ctest labels, tests/README.md) whose tests each preset of a
+# leg must run, and `plain` for the builds without a preset (version-bump,
+# bullseye's): after its tests, a leg fails, naming the area, when one of
+# them ran no test (scripts/lib/areas.sh), so that a leg cannot pass empty.
+# Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized.
+host_areas="verdicts header binary abi configure example consumers repository"
+declare -A preset_areas=(
+  [x86_64]="$host_areas analysis memcheck" [plain]="$host_areas memcheck"
+  [sanitize]=$host_areas [tsan]=$host_areas [i686]="$host_areas memcheck"
+  [fuzz]=fuzz [fuzz-i686]=fuzz
+  [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
+  [clang]="$host_areas memcheck" [clang-lto]="$host_areas memcheck"
+  [musl]="$host_areas memcheck" [musl-i686]="$host_areas memcheck")
+for name in "${legs[@]}"; do
+  [ -z "${cross_rows[$name]+set}" ] || preset_areas[$name]=$host_areas
+done
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
@@ -80,6 +99,16 @@ usage() {
   echo "As root on Debian it first installs what the legs need; -h, --help: this text."
   echo "--packages [LEG...]: print the packages every leg needs and those of the legs named."
 }
+
+# --areas PRESET...: the areas each preset's tests must run; for the legs
+# that run builds of their own (scripts/version_bump.sh, the releases leg).
+if [ "${1:-}" = --areas ]; then
+  for name in "${@:2}"; do
+    [ -n "${preset_areas[$name]+set}" ] || { echo "scripts/test.sh: no areas named for '$name'" >&2; exit 2; }
+    echo "${preset_areas[$name]}"
+  done
+  exit 0
+fi
 
 selected=()
 print_packages=
@@ -140,7 +169,22 @@ ubuntu_lto() {
     CXXFLAGS="$cppflags $(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get CXXFLAGS)" \
     LDFLAGS=$(DEB_BUILD_MAINT_OPTIONS=$options dpkg-buildflags --get LDFLAGS) \
     cmake --preset ubuntu-lto --fresh &&
-    cmake --build --preset ubuntu-lto && ctest --preset ubuntu-lto
+    cmake --build --preset ubuntu-lto && carries_cppflags "$cppflags" && ctest --preset ubuntu-lto &&
+    areas_ran build/ubuntu-lto ubuntu-lto
+}
+# carries_cppflags FLAGS: the library's compile line holds each of FLAGS,
+# what dpkg-buildflags gave as CPPFLAGS: folded in above, they would
+# otherwise go missing unseen, the project's own _FORTIFY_SOURCE filling in.
+carries_cppflags() {
+  local line flag
+  line="$(grep '"command"' build/ubuntu-lto/compile_commands.json | grep -F 'installer/SQLValidDSN.cpp') "
+  for flag in $1; do
+    case $line in
+      *" $flag "*) ;;
+      *) echo "ubuntu-lto: the library's compile line lacks $flag, one of dpkg-buildflags' CPPFLAGS: $line"; return 1 ;;
+    esac
+  done
+  echo "ubuntu-lto: the library's compile line carries dpkg-buildflags' CPPFLAGS: $1"
 }
 
 # The distflags leg: every row runs; the leg fails if any row failed.
@@ -149,25 +193,31 @@ distflags_rows() {
   for row in ubuntu-lto fedora-lto clang clang-lto; do
     echo "== row: $row"
     start=$SECONDS
-    if [ "$row" = ubuntu-lto ]; then ubuntu_lto; else cmake --workflow --preset "$row"; fi ||
+    if [ "$row" = ubuntu-lto ]; then ubuntu_lto; else workflow "$row"; fi ||
       failed_rows+=("$row")
     echo "== row $row: $((SECONDS - start)) s"
   done
   [ "${#failed_rows[@]}" -eq 0 ] || { echo "failed rows: ${failed_rows[*]}"; return 1; }
 }
 
+# areas_ran BUILD_DIR PRESET: the areas PRESET's tests must run ran tests.
+areas_ran() {
+  [ -n "${preset_areas[$2]+set}" ] || { echo "scripts/test.sh names no areas for the preset $2"; return 1; }
+  # shellcheck disable=SC2086
+  bash scripts/lib/areas.sh "$1" ${preset_areas[$2]}
+}
+# workflow PRESET: the workflow preset, then its areas.
+workflow() { cmake --workflow --preset "$1" && areas_ran "build/$1" "$1"; }
+
 run_leg() {
   case $1 in
-    fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
+    fuzz) workflow fuzz && workflow fuzz-i686 ;;
     distflags) distflags_rows ;;
-    version-bump) bash scripts/version_bump.sh ;;
+    version-bump) bash scripts/version_bump.sh && areas_ran build/version-bump/build plain ;;
     releases) bash scripts/releases/run.sh </dev/null ;;
-    musl)
-      cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
-        cmake --workflow --preset musl-i686
-      ;;
+    musl) workflow musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev && workflow musl-i686 ;;
     debian) bash scripts/debian/pipeline.sh </dev/null ;;
-    *) cmake --workflow --preset "$1" ;;
+    *) workflow "$1" ;;
   esac
 }
 

@@ -18,7 +18,8 @@
 # does not turn the tests off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
 # stands, and must not change with build products, untracked files or
-# uncommitted changes; outside git it must be the same bytes; and
+# uncommitted changes; outside git, and inside another repository, it must
+# be the same bytes; and
 # dpkg-buildpackage -S must work in a built checkout.
 #
 # lintian is given three tags to leave out on its command line, each one
@@ -117,6 +118,21 @@ fresh_chroot() {
 # own time, and stops the leg when one failed.
 failed=()
 start() { job_start "$1" "$logs/$1.log" "${@:2}"; }
+# meaning STEP STATUS: what the step's exit status says; an autopkgtest
+# step's is autopkgtest's own (autopkgtest(1), "EXIT STATUS").
+meaning() {
+  case $1:$2 in
+    autopkgtest*:2) echo "autopkgtest: a test was skipped" ;;
+    autopkgtest*:4) echo "autopkgtest: a test failed" ;;
+    autopkgtest*:6) echo "autopkgtest: a test failed and one was skipped" ;;
+    autopkgtest*:8) echo "autopkgtest: no test ran" ;;
+    autopkgtest*:12 | autopkgtest*:14) echo "autopkgtest: the package could not be installed" ;;
+    autopkgtest*:16) echo "autopkgtest: the testbed failed" ;;
+    autopkgtest*:20) echo "autopkgtest: an unexpected failure of its own" ;;
+    *:255) echo "the step ended without writing its status: killed" ;;
+    *) if [ "$2" -gt 128 ]; then echo "killed by signal $(($2 - 128))"; else echo "a command of the step failed"; fi ;;
+  esac
+}
 finish() {
   local name
   job_wait "$@"
@@ -124,7 +140,8 @@ finish() {
     if [ "${job_status[$name]}" -eq 0 ]; then
       echo "ok     $name (${job_seconds[$name]} s)"
     else
-      echo "FAILED $name (${job_seconds[$name]} s, exit status ${job_status[$name]}), log: $logs/$name.log"
+      echo "FAILED $name (${job_seconds[$name]} s, exit status ${job_status[$name]}:" \
+        "$(meaning "$name" "${job_status[$name]}")), log: $logs/$name.log"
       tail -n 40 "$logs/$name.log" | sed 's/^/  | /'
       failed+=("$name")
     fi
@@ -162,7 +179,8 @@ products() {
 # stands: built once, then again after the checkout has been built and
 # worked in, with build products, untracked files and an uncommitted
 # change, none of which may reach it; then by dpkg-buildpackage -S in the
-# built checkout itself; then outside git, which must give the same bytes.
+# built checkout itself; then outside git, and vendored inside another git
+# repository, which must each give the same bytes.
 source_package() {
   local copy=$work/checkout status=0
   scripts/copy_sources.sh "$root" "$copy"
@@ -207,6 +225,19 @@ source_package() {
     echo "outside git: the source package holds the build products above"
     status=1
   fi
+
+  # Vendored inside another repository, as a user's third_party/ folder
+  # is: the files of the copy, not the outer repository's HEAD.
+  local outer=$work/outer vendored=$work/outer/third_party/odbc-installer
+  mkdir -p "${vendored%/*}"
+  mv "$copy" "$vendored"
+  echo outer >"$outer/README"
+  git -C "$outer" init -q
+  git -C "$outer" add -A
+  git -C "$outer" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m outer
+  "$vendored/scripts/package.sh" --source
+  same_bytes "$work/first" "$vendored/build/packages" ||
+    { echo "vendored inside another git repository the same files gave other bytes"; status=1; }
   mkdir -p "$out/source"
   cp "$work/first/"* "$out/source/"
   return "$status"

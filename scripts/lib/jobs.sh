@@ -11,23 +11,38 @@
 #                                   the time from its start to its own end
 #   job_stop_all                    ends every job still running (for an
 #                                   EXIT trap)
+# Each job writes its own exit status and end time into LOG.status as it
+# ends, and that is what is read: a status taken from the shell's `wait`
+# minutes after the job ended is only as good as the shell's memory of a
+# process ID, which this machine hands out again within minutes
+# (kernel.pid_max is 32768). LOG's last line says the status too.
 set -m
 job_slots=${job_slots:-0}
-declare -A job_pid=() job_started=() job_status=() job_seconds=()
+declare -A job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0
 
-# Reaps the next job to end, whichever it is, and records it.
+# job_record NAME: NAME has ended; its status and time from its file, or
+# 255 where the job was killed before it could write them.
+job_record() {
+  local name=$1 status=255 ended=$SECONDS
+  if [ -s "${job_log[$name]}.status" ]; then
+    read -r status ended <"${job_log[$name]}.status"
+  fi
+  job_status[$name]=$status
+  # shellcheck disable=SC2034 # read by the legs that source this file
+  job_seconds[$name]=$((ended - job_started[$name]))
+  unset "job_pid[$name]"
+  job_running=$((job_running - 1))
+}
+
+# job_reap: waits for a job to end, and records every job that has.
 job_reap() {
-  local pid="" status name
-  wait -n -p pid
-  status=$?
+  local name
+  wait -n 2>/dev/null
   for name in "${!job_pid[@]}"; do
-    [ "${job_pid[$name]}" = "$pid" ] || continue
-    job_status[$name]=$status
-    # shellcheck disable=SC2034 # read by the legs that source this file
-    job_seconds[$name]=$((SECONDS - job_started[$name]))
-    unset "job_pid[$name]"
-    job_running=$((job_running - 1))
+    if [ -s "${job_log[$name]}.status" ] || ! kill -0 "${job_pid[$name]}" 2>/dev/null; then
+      job_record "$name"
+    fi
   done
 }
 
@@ -35,8 +50,15 @@ job_start() {
   local name=$1 log=$2
   shift 2
   while [ "$job_slots" -gt 0 ] && [ "$job_running" -ge "$job_slots" ]; do job_reap; done
-  (set -e; "$@") >"$log" 2>&1 </dev/null &
+  rm -f "$log.status"
+  {
+    (set -e; "$@")
+    status=$?
+    echo "== $name: exit status $status"
+    echo "$status $SECONDS" >"$log.status"
+  } >"$log" 2>&1 </dev/null &
   job_pid[$name]=$!
+  job_log[$name]=$log
   job_started[$name]=$SECONDS
   job_running=$((job_running + 1))
 }
@@ -44,10 +66,8 @@ job_start() {
 job_wait() {
   local name
   for name in "$@"; do
-    while [ -z "${job_status[$name]+set}" ]; do
-      [ -n "${job_pid[$name]+set}" ] || { echo "job_wait: no job named $name" >&2; return 1; }
-      job_reap
-    done
+    [ -n "${job_log[$name]+set}" ] || { echo "job_wait: no job named $name" >&2; return 1; }
+    while [ -z "${job_status[$name]+set}" ]; do job_reap; done
   done
 }
 

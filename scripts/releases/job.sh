@@ -40,20 +40,16 @@ step() { # step NAME COMMAND...
 }
 
 plain() {
-  local build=build/plain parent=build/parent count
+  local build=build/plain parent=build/parent
   step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON || return 1
-  # CMake below 3.24 ignores CMAKE_COMPILE_WARNING_AS_ERROR: the project
-  # must turn warnings into errors itself there.
-  step "warnings are errors" grep -q -- '-Werror' "$build/compile_commands.json" || return 1
+    -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || return 1
   step build cmake --build "$build" || return 1
-  # ctest exits 0 when it finds no tests at all, as it does when the
-  # project takes itself for a subproject.
-  count=$(cd "$build" && ctest -N | sed -n 's/^Total Tests: //p')
-  echo "== $release: ${count:-no} tests"
-  [ "${count:-0}" -gt 0 ] || { echo "== $release: ctest found no tests"; return 1; }
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
+  # ctest exits 0 when it finds no tests at all, as it does when the
+  # project takes itself for a subproject: each area must have run tests.
+  # shellcheck disable=SC2046
+  step "every area ran tests" bash scripts/lib/areas.sh "$build" $(bash scripts/test.sh --areas plain) ||
+    return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
     -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1
   step "parent project: build" cmake --build "$parent" || return 1

@@ -34,4 +34,17 @@ __attribute__((used)) int odbc_installer_helper(void)
 }
 #elif defined(PLANT_ARCHIVE_HIDDEN_OBJECT)
 __attribute__((used)) const char odbc_installer_table[] = "[]{}";
+#elif defined(PLANT_PROBE_FUNCTION)
+/* Named as the configure's toolchain probe names its own function, which
+   the start files do not export: never to be forgiven as theirs. */
+EXPORT int toolchain_probe(void)
+{
+    return 1;
+}
+#elif defined(PLANT_ARCHIVE_START_FILE_NAME)
+/* Named as a start file's export (musl's crti.o has _init), but in an
+   archive, into which no start file is linked: never to be forgiven. */
+EXPORT void _init(void)
+{
+}
 #endif

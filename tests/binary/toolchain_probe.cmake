@@ -9,6 +9,9 @@
 # then agree, so that a build meant for one C library cannot pass with
 # another. Without LTO, which drops the probe's unused function and with it
 # the call into the C library.
+# Linked at every configure: try_compile keeps its result in the cache, and
+# a probe changed since would go unread.
+unset(probe_linked CACHE)
 try_compile(probe_linked ${CMAKE_CURRENT_BINARY_DIR}/toolchain_probe
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolchain_probe.c
   COMPILE_DEFINITIONS ${CMAKE_C_COMPILE_OPTIONS_PIC} -fno-lto

@@ -9,7 +9,11 @@
 #   one static target in the CMake package, which a consumer links by the
 #   name odbc_installer::odbc_installer_static as well;
 # - a build configured with its tests, then again with BUILD_TESTING=OFF:
-#   the second configure wins, and the build makes no test program.
+#   the second configure wins, and the build makes no test program;
+# - CMAKE_COMPILE_WARNING_AS_ERROR=ON: -Werror on the library's compile
+#   line, whichever CMake;
+# - a header that has lost one of its three version macros: the configure
+#   stops, naming it.
 set -u
 source=$1 work=$2 generators=$3
 shift 3
@@ -69,4 +73,33 @@ if run "$log" cmake -S "$source" -B "$build" -DODBC_INSTALLER_BUILD_EXAMPLES=OFF
   [ -z "$programs" ] || fail "$row: the build made test programs: $programs"
 fi
 
-finish "one static target for one archive; BUILD_TESTING=OFF on a second configure builds no test program"
+row="warnings as errors"
+echo "== $row"
+# CMake turns CMAKE_COMPILE_WARNING_AS_ERROR into -Werror from 3.24 on; below
+# that the project adds it to its own targets, so the switch works on
+# every CMake the project supports (Debian 11 has 3.18).
+build=$work/warnings
+log=$build.log
+if run "$log" cmake -S "$source" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=OFF -DODBC_INSTALLER_BUILD_EXAMPLES=OFF "$@"; then
+  grep '"command"' "$build/compile_commands.json" | grep -F 'installer/SQLValidDSN.cpp' | grep -q -- ' -Werror ' ||
+    fail "$row: the library's compile line lacks -Werror under CMake $(cmake --version | sed -n '1s/.* //p')"
+fi
+
+# The version is read from the header's three macros: a header without one
+# of them must stop the configure, not give a version of two parts.
+for part in MAJOR MINOR PATCH; do
+  row="no ODBC_INSTALLER_VERSION_$part"
+  echo "== $row"
+  copy=$work/no-$part
+  "$source/scripts/copy_sources.sh" "$source" "$copy"
+  sed -i "/^#define ODBC_INSTALLER_VERSION_$part /d" "$copy/include/odbc_installer.h"
+  if out=$(cmake -S "$copy" -B "$copy/build" -DBUILD_TESTING=OFF "$@" 2>&1); then
+    fail "$row: the configure passed: $(grep -m1 'odbc_installer' <<<"$out")"
+  elif ! grep -Fq "defines no ODBC_INSTALLER_VERSION_$part" <<<"$out"; then
+    fail "$row: the configure failed for another reason: $out"
+  fi
+done
+
+finish "one static target for one archive; BUILD_TESTING=OFF on a second configure builds no test program;" \
+  "warnings as errors on the library's compile line; a header without a version macro refused"

@@ -6,8 +6,9 @@
 # prefix) by dependency() through pkg-config and through its CMake
 # package, and the sources by Meson's cmake module. Each consumer must run
 # its table of names with no LD_LIBRARY_PATH, a shared one needing the
-# library's shared object and a static one not. The static rows of the
-# installed library run when STATIC is ON (the archive was built), and the
+# library's shared object and a static one not; a planted row, a static
+# consumer labelled shared, must be refused by that check. The static rows
+# of the installed library run when STATIC is ON (the archive was built), and the
 # cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
 # compiler links a program that runs, which needs a C++ runtime. The
 # compilers and their flags are the build's. Meson also links with CFLAGS
@@ -51,11 +52,25 @@ subproject subproject static -Dstatic=true"
 elif [ "$cxx_runtime" = ON ]; then
   echo "Meson $meson_version: the cmake module's routes are left out (they are checked from Meson 1.0 on)"
 fi
+# The last row is planted: it links the archive, yet is labelled shared,
+# and the check of what a shared route's consumer needs must refuse it.
 if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
-cmake      installed static -Dmethod=cmake -Dstatic=true"
+cmake      installed static -Dmethod=cmake -Dstatic=true
+pkg-config installed planted-shared -Dmethod=pkg-config -Dstatic=true"
 fi
+
+# needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared,
+# and does not if it is static; else says what it needs.
+needs() {
+  local needed
+  needed=$(readelf -dW "$2" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')
+  case $1 in
+    shared) [ -n "$needed" ] || { echo "the consumer does not need the shared library"; return 1; } ;;
+    static) [ -z "$needed" ] || { echo "the consumer needs $needed"; return 1; } ;;
+  esac
+}
 
 while read -r route fixture kind options; do
   [ -n "$route" ] || continue
@@ -79,11 +94,12 @@ while read -r route fixture kind options; do
     fail "$name: the library is not compiled with -std=c++17"
   fi
   program=$work/$name/consumer
-  needed=$(readelf -dW "$program" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')
-  case $kind in
-    shared) [ -n "$needed" ] || fail "$name: the consumer does not need the shared library" ;;
-    static) [ -z "$needed" ] || fail "$name: the consumer needs $needed" ;;
-  esac
+  if [ "$kind" = planted-shared ]; then
+    said=$(needs shared "$program") && fail "$name: a consumer of the archive passes as a shared route's"
+    echo "$name: refused: $said"
+  else
+    said=$(needs "$kind" "$program") || fail "$name: $said"
+  fi
   env -u LD_LIBRARY_PATH "$program" || fail "$name: the consumer failed"
 done <<<"$rows"
 

@@ -7,6 +7,9 @@
 # the CMake that read the table), named after it. The check must also catch a file gone stale: in a copy of the presets,
 # a new row must fail it with the command that writes the file again, and
 # after that command the check must pass and the row have its presets.
+# Every test preset must also fail on finding no test and print a
+# failure's output, and every workflow end in a test step
+# (preset_settings.cmake); copies that break either must be refused.
 set -u
 cmake=$1 source=$2 work=$3
 shift 3
@@ -50,4 +53,26 @@ fi
   fail "the check fails on presets just written"
 has_presets "$work" "${cross_rows[@]}" zz64
 
-finish "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]}"
+# Each test preset must fail on finding no test and print a failure's
+# output, and each workflow must run its tests: in the tree, and refused in
+# copies whose new row's test preset inherits nothing, or whose workflow
+# has no test step.
+settings=$source/tests/repository/preset_settings.cmake
+"$cmake" -DSOURCE="$source" -P "$settings" || fail "the presets' settings, above"
+cp "$work/cmake/presets/architectures.json" "$work/written.json"
+# planted change | the refusal's words
+while IFS='|' read -r change said; do
+  sed "$change" "$work/written.json" >"$work/cmake/presets/architectures.json"
+  if out=$("$cmake" -DSOURCE="$work" -P "$settings" 2>&1); then
+    fail "the settings check passes presets changed by '$change'"
+  elif ! tr -s ' \n' '  ' <<<"$out" | grep -Fq "$said"; then
+    fail "the settings check refuses '$change' without '$said': $out"
+  fi
+done <<'CHANGES'
+s/{"name": "zz64", "inherits": "base", /{"name": "zz64", /|the test preset zz64 does not print a failing test's output
+s/{"name": "zz64", "inherits": "base", /{"name": "zz64", /|the test preset zz64 passes when it finds no test
+s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'configure, build'
+CHANGES
+
+finish "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]};" \
+  "each test preset fails on finding no test, and each workflow runs its tests"

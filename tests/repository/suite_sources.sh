@@ -40,6 +40,11 @@ Types: deb
 URIs: http://disabled.invalid/debian
 Suites: bookworm
 Components: main
+
+Types: deb-src
+URIs: http://sources-only.invalid/debian
+Suites: bookworm
+Components: main
 EOF
 echo 'deb http://unread.invalid/debian bookworm main' >"$system/etc/apt/sources.list.d/off.list.disabled"
 echo "Dir \"$system/\";" >"$work/apt.conf"

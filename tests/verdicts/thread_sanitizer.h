@@ -16,4 +16,12 @@ constexpr bool built_with_thread_sanitizer = false;
 constexpr bool built_with_thread_sanitizer = false;
 #endif
 
+// The tsan preset says that its programs run under ThreadSanitizer, and the
+// test programs must then know it: a compiler that stopped telling would
+// run the 4 GiB name under it and leave out the signal test's work-around.
+#if defined(ODBC_INSTALLER_TESTS_UNDER_THREAD_SANITIZER)
+static_assert(built_with_thread_sanitizer,
+              "built under ThreadSanitizer (the tsan preset), yet the test programs cannot tell");
+#endif
+
 #endif
