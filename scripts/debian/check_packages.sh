@@ -7,6 +7,9 @@
 # archive offering exactly SQLValidDSN, pkg-config on the system prefix,
 # and the runtime package's symbols file, line for line.
 set -eu
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
 changes=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(dirname "$changes")
