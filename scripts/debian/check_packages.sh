@@ -90,7 +90,7 @@ $lib/cmake/odbc_installer/odbc_installerTargets\\.cmake
 $lib/libodbc_installer\\.a
 $lib/libodbc_installer\\.so
 $lib/pkgconfig/odbc_installer\\.pc
-$doc/libodbc-installer-dev/README\\.md(\\.gz)?
+$doc/libodbc-installer-dev/README\\.Debian(\\.gz)?
 $doc/libodbc-installer-dev/changelog\\.Debian\\.gz
 $doc/libodbc-installer-dev/copyright
 $doc/libodbc-installer-dev/examples/validate_dsn\\.c
