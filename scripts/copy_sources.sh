@@ -7,6 +7,9 @@
 # folder inside the sources would otherwise be copied into itself when
 # COPY lies in it.
 set -eu
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+esac
 source=$1 copy=$2
 rm -rf "$copy"
 mkdir -p "$copy"

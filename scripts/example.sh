@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the library and its example (no tests, nothing downloaded) and runs
-# the example on an acceptable name, one with a reserved character and one
-# that is too long.
+# example.sh
+# Builds the library and its example program into build/example/ (no tests,
+# nothing downloaded) and runs the example on an acceptable name, one with a
+# reserved character and one that is too long. CMake's output goes to
+# build/example.log, shown only when the build fails. It installs make
+# first when the machine lacks it and it runs as root, and names it to
+# install otherwise. It exits 0 when the example exits 1, as it must for the
+# two names it refuses.
 set -eu
+case ${1:-} in
+  "") ;;
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+  *) echo "usage: $0 [-h | --help]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 # cmake only recommends make; without it nothing builds.

@@ -6,9 +6,13 @@
 # odbc-installer_<upstream version>.orig.tar.xz, the .dsc and the
 # .debian.tar.xz, the runtime, -dev and dbgsym packages, the .buildinfo,
 # the .changes file that lists them all, and the build's log (.build).
-# With --source it builds the source package alone, which needs only
-# dpkg-dev and debhelper; the binary packages need the build dependencies
-# of debian/control installed.
+# Every run empties build/packages/ first, so --source after a full build
+# leaves the source package alone there. With --source it builds the
+# source package alone, which needs only dpkg-dev and debhelper (its clean
+# step runs dh); the binary packages need the build dependencies of
+# debian/control installed. It checks them before it starts, and names
+# those missing as dpkg-checkbuilddeps does (`apt-get build-dep ./`, as
+# root in the tree, installs them).
 #
 # In a git checkout the sources are the committed tree of HEAD (git
 # archive), debian/ included: nothing untracked or uncommitted reaches a
@@ -29,6 +33,13 @@ case ${1:-} in
 esac
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
+# dpkg-buildpackage -S -d checks no build dependency, yet runs the clean
+# step, which needs debhelper: that one is checked here.
+if [ "${1:-}" = --source ]; then
+  dpkg-checkbuilddeps -d "$(grep -o 'debhelper-compat ([^)]*)' debian/control)" debian/control || exit 1
+else
+  dpkg-checkbuilddeps debian/control || exit 1
+fi
 out=$root/build/packages
 rm -rf "$out"
 mkdir -p "$out"

@@ -1,19 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs the test legs named, or every leg when none is named; `--help`
-# lists them. A leg is a CMake workflow preset of the same name (configure,
-# build, test), unless run_leg below says otherwise.
+# test.sh [LEG...]
+# test.sh --list | --describe | --packages [LEG...] | --areas PRESET... | -h | --help
+# Runs the test legs named, in the order given, or every leg in the order
+# listed below when none is named. A leg is a CMake workflow preset of the
+# same name (configure, build, test), but for the few that run_leg, in this
+# file, runs its own way.
+# It runs every leg named, then prints the legs that failed and fails if
+# any did.
 #
 # On Debian as root it first installs whatever the legs to run lack; as any
 # other user it names the packages to install and stops. A missing tool
 # always fails the run: no leg is ever skipped.
+#
+#   --list                the legs' names, one a line, in the order they run
+#   --describe            each leg's name, a tab and its one line on what
+#                         it proves (the table in docs/testing.md says the same)
+#   --packages [LEG...]   the packages every leg needs, and those of the legs
+#                         named; installs nothing
+#   --areas PRESET...     the areas (ctest labels) whose tests each preset
+#                         must run, or the builds without one (plain)
+#   -h, --help            this text, then the legs; installs and runs nothing
+# A name that is not a leg is a usage error (exit status 2); so is a failed
+# write of --help, --list or --describe.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 
 # The legs, in the order they run: each with one line on what it proves and
 # the Debian packages it needs beyond the common ones. This list, with the
-# cross rows of cmake/architectures.txt, is the one place they are written;
-# the table in docs/testing.md is checked against it.
+# cross rows of cmake/architectures.txt, is the one place they are written:
+# --help and --describe print the lines, and the table of legs in
+# docs/testing.md must name the same legs in the same order, each with its
+# line whole (tests/repository/legs_table.sh). Adding a leg is a line here
+# and its row there, whose last cell is the line.
 legs=()
 declare -A leg_about leg_packages
 declare -A cross_rows
@@ -28,25 +47,25 @@ cross_leg() {
   leg "$1" "$4" clang qemu-user "binutils-$3" "libc6-dev-$2-cross" \
     "libstdc++-12-dev-$2-cross" "libgcc-12-dev-$2-cross"
 }
-leg x86_64 "x86_64: every test, each test program also under valgrind, clang-tidy and cppcheck over the library, the benchmark built" \
+leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
   clang-tidy cppcheck libbenchmark-dev
-leg version-bump "x86_64 from a copy of the sources with the version raised in the header and the changelog: every test"
-leg sanitize "x86_64 under AddressSanitizer and UndefinedBehaviorSanitizer: every test"
-leg tsan "x86_64 under ThreadSanitizer: every test"
+leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test (scripts/version_bump.sh)"
+leg sanitize "x86_64 with AddressSanitizer and UndefinedBehaviorSanitizer, any report failing it: every test but memcheck's, the reproducibility test and the static-library consumers"
+leg tsan "x86_64 with ThreadSanitizer, a data race failing it: every test but memcheck's, the reproducibility test, the static-library consumers and the 4 GiB name"
 # valgrind on 32-bit x86 needs the C library's debug symbols for that ABI.
-leg i686 "32-bit x86, the host compiler with -m32: every test, each test program also under valgrind, the benchmark built" \
+leg i686 "32-bit x86 with the host compiler and -m32: every test as 32-bit programs, each test program also under valgrind's memcheck, the static library, and a build of the benchmark" \
   g++-multilib libbenchmark-dev:i386 libc6-dbg:i386
 # clang's libFuzzer and sanitizer runtimes for x86_64 and i386 come in the
 # amd64 libclang-rt-14-dev, which clang only recommends.
-leg fuzz "the fuzz target, x86_64 and 32-bit x86: clang, libFuzzer, ASan and UBSan, a seeded run" \
+leg fuzz "the libFuzzer target under AddressSanitizer and UndefinedBehaviorSanitizer, built by clang for x86_64 (preset fuzz) and with -m32 (preset fuzz-i686): 2,000,000 inputs from seed 1 each, any finding failing it; and fuzz/build.sh run as a fuzzing service runs it" \
   clang libclang-rt-14-dev g++-multilib
 # The flags distributions build with, and clang as the host compiler: a
 # preset per row, run by distflags_rows below.
-leg distflags "x86_64 with Ubuntu's and Fedora's flags (LTO, fat objects, hardening) and with clang, plain and ThinLTO: every test" \
+leg distflags "every test in four x86_64 builds, a preset each: ubuntu-lto and fedora-lto with those distributions' flags (LTO, fat objects, hardening), clang as the host compiler, and clang-lto with ThinLTO" \
   clang
 # musl:i386 installs, but musl-dev:i386 does not (it depends on the i386
 # compiler): run_leg unpacks it into build/ instead.
-leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suites, which need a C++ runtime" \
+leg musl "x86_64 and 32-bit x86 against musl (presets musl and musl-i686), shared and static: every test but those that need a C++ runtime (the GoogleTest suites, the allocation and signal tests) and the --coverage export check" \
   musl musl-dev musl:i386 g++-multilib
 # A leg for each cross row of cmake/architectures.txt, in the table's order.
 # The cells, trimmed of blanks, go on as tab-separated fields; read merges
@@ -54,17 +73,17 @@ leg musl "x86_64 and 32-bit x86 against musl: every test but the GoogleTest suit
 # an empty cell.
 while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
   [ "$build" = cross ] || continue
-  cross_leg "$name" "$debian" "$triplet" "$name: $bits-bit $endian-endian $about, under $emulator"
+  cross_leg "$name" "$debian" "$triplet" "$bits-bit $endian-endian $about, under $emulator"
   cross_rows[$name]=1
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
 # Other Debian releases, each in a clean chroot with its own tools; it needs
 # root and installs its own tools (mmdebstrap), as the debian leg does.
-leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye"
+leg releases "as root: Debian 11, 13 and unstable in clean amd64 chroots, each with its own compiler, CMake, GoogleTest and analyzers: the plain build and a parent project on Debian 11, the x86_64 and i686 legs on the others"
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
-leg debian "the Debian packages in clean sid chroots (amd64, native i386, arm64 cross) and a trixie build: sid's lintian, blhc, autopkgtest, reprotest, piuparts"
+leg debian "last, as root: the Debian packages built and tested in clean chroots of the changelog's release (sid) for amd64 and native i386, cross-built for arm64, built again on trixie and without tests on bookworm, and checked: fields and files, lintian, blhc, autopkgtest, reprotest, piuparts"
 
 # The areas (ctest labels, tests/README.md) whose tests each preset of a
 # leg must run, and `plain` for the builds without a preset (version-bump,
@@ -89,15 +108,15 @@ done
 common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
   groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
+# usage: the header above, then the legs. Built whole first and written
+# once, so that the write's status is the status of the whole text.
 usage() {
-  echo "usage: scripts/test.sh [LEG...]"
-  echo "Runs the named test legs, or every leg in this order when none is named:"
-  local name
-  for name in "${legs[@]}"; do
-    printf '  %-13s %s\n' "$name" "${leg_about[$name]}"
-  done
-  echo "As root on Debian it first installs what the legs need; -h, --help: this text."
-  echo "--packages [LEG...]: print the packages every leg needs and those of the legs named."
+  local text name
+  text=$(bash scripts/print_header.sh scripts/test.sh &&
+    echo && echo "The legs, in the order they run:" &&
+    for name in "${legs[@]}"; do printf '  %-13s %s\n' "$name" "${leg_about[$name]}"; done) ||
+    return 2
+  printf '%s\n' "$text"
 }
 
 # --areas PRESET...: the areas each preset's tests must run; for the legs
@@ -115,12 +134,15 @@ print_packages=
 for arg in "$@"; do
   case $arg in
     -h | --help) usage && exit 0; exit 2 ;;
-    --list) printf '%s\n' "${legs[@]}"; exit 0 ;;
+    --list) printf '%s\n' "${legs[@]}" && exit 0; exit 2 ;;
+    --describe)
+      for name in "${legs[@]}"; do printf '%s\t%s\n' "$name" "${leg_about[$name]}"; done | cat && exit 0
+      exit 2
+      ;;
     --packages) print_packages=1 ;;
     *)
       if [ -z "${leg_about[$arg]+set}" ]; then
-        echo "scripts/test.sh: no leg named '$arg'" >&2
-        usage >&2
+        echo "scripts/test.sh: no leg named '$arg'; scripts/test.sh --list names them" >&2
         exit 2
       fi
       selected+=("$arg")

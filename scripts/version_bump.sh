@@ -9,6 +9,9 @@
 # library too), builds it and runs every test: all must pass, and the
 # library's file is named after the new version.
 set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+esac
 cd "$(dirname "$0")/.."
 work=build/version-bump
 copy=$work/src build=$work/build

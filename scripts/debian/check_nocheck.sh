@@ -6,6 +6,9 @@
 # the library's source and nothing of those folders, while the checked
 # build's log, read the same way, does compile the test programs.
 set -eu
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
 nocheck=$1 checked=$2
 compiled=' -c [^ ]*/'
 grep -Eq "${compiled}installer/SQLValidDSN\\.cpp\$" "$nocheck" ||

@@ -7,6 +7,9 @@
 # archive offering exactly SQLValidDSN, pkg-config on the system prefix,
 # and the runtime package's symbols file, line for line.
 set -eu
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
 changes=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(dirname "$changes")
@@ -87,7 +90,7 @@ $lib/cmake/odbc_installer/odbc_installerTargets\\.cmake
 $lib/libodbc_installer\\.a
 $lib/libodbc_installer\\.so
 $lib/pkgconfig/odbc_installer\\.pc
-$doc/libodbc-installer-dev/README\\.md(\\.gz)?
+$doc/libodbc-installer-dev/README\\.Debian(\\.gz)?
 $doc/libodbc-installer-dev/changelog\\.Debian\\.gz
 $doc/libodbc-installer-dev/copyright
 $doc/libodbc-installer-dev/examples/validate_dsn\\.c

@@ -5,6 +5,9 @@
 # DIR without crossing into another file system: the last step of the legs
 # that make chroots, also when they fail.
 set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
 work=$1
 for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
   umount -l "$mount"

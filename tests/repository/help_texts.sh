@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # help_texts.sh SOURCE_DIR
-# Every script of SOURCE_DIR that takes -h and --help prints its whole
-# header comment (the comment after the #! and licence lines) on standard
-# output and exits 0: the first header line first, the last one last, no
+# Every script under SOURCE_DIR/scripts takes -h and --help, and every
+# script of SOURCE_DIR that does prints its whole header comment (the
+# comment after the #! and licence lines) on standard output and exits 0: the first header line first, the last one last, no
 # line left out. A copy of each script whose header has grown by forty
 # lines prints them all, so no fixed line range can pass. scripts/test.sh
-# builds its help from its table of legs instead: it must name every leg.
+# prints its header and then its legs: after the header, one line a leg,
+# in order, each with its whole line of `scripts/test.sh --describe`.
 # A --help whose output cannot be written fails.
 set -u
 source=$(cd "$1" && pwd)
@@ -33,6 +34,13 @@ while IFS= read -r file; do
 done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' \
   '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)' "$source" | LC_ALL=C sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
+# Every script under scripts/ (a file that starts with #!, not the sourced
+# helpers) is among them.
+while IFS= read -r file; do
+  head -c2 "$file" | grep -q '^#!' || continue
+  printf '%s\n' "${scripts[@]}" | grep -Fxq "${file#"$source"/}" ||
+    fail "${file#"$source"/} takes no -h or --help"
+done < <(find "$source/scripts" -type f | LC_ALL=C sort)
 
 # header FILE: the header comment's lines, without the "# ".
 header() {
@@ -52,12 +60,30 @@ help_of() {
   printf '%s\n' "$out"
 }
 
+# legs_of FILE HELP: the legs that scripts/test.sh's HELP lists after its
+# header, as --describe gives them: name, a tab, the line.
+legs_of() {
+  local lines
+  lines=$(header "$1" | wc -l)
+  tail -n +"$((lines + 1))" <<<"$2" | sed -n 's/^  \([^ ][^ ]*\)  *\([^ ].*\)$/\1\t\2/p'
+}
+
 check_header_help() { # check_header_help FILE NAME
-  local file=$1 name=$2 expected got option
+  local file=$1 name=$2 expected got option legs
   expected=$(header "$file")
   [ "$(wc -l <<<"$expected")" -ge 2 ] || { fail "$name: no header comment to print"; return; }
   for option in -h --help; do
     got=$(help_of "$file" "$option")
+    if [ "${file##*/}" = test.sh ]; then
+      legs=$(bash "$file" --describe)
+      [ -n "$legs" ] || fail "$name --describe names no leg"
+      [ "$(legs_of "$file" "$got")" = "$legs" ] ||
+        fail "$name $option does not list, after its header, each leg with its line whole:
+$(legs_of "$file" "$got")
+expected, from --describe:
+$legs"
+      got=$(head -n "$(wc -l <<<"$expected")" <<<"$got")
+    fi
     if [ "$got" != "$expected" ]; then
       fail "$name $option prints:"
       printf '%s\n' "$got" | sed 's/^/  | /'
@@ -68,28 +94,22 @@ check_header_help() { # check_header_help FILE NAME
 }
 
 for script in "${scripts[@]}"; do
-  if [ "$script" = scripts/test.sh ]; then
-    got=$(help_of "$source/$script" --help)
-    [ "$(help_of "$source/$script" -h)" = "$got" ] || fail "$script: -h and --help differ"
-    for leg in $(bash "$source/$script" --list); do
-      grep -Eq "^  $leg +[^ ]" <<<"$got" || fail "$script --help does not name the leg $leg"
-    done
-  else
-    check_header_help "$source/$script" "$script"
-    # The copy keeps its place in the tree, beside the scripts it calls.
-    copy=$scratch/grown/$script
-    rm -rf "$scratch/grown"
-    mkdir -p "${copy%/*}"
-    cp -R "$source/scripts" "$scratch/grown/"
-    last=$(header "$source/$script" | wc -l)
-    # Forty lines more, before the header's last line.
-    awk -v last="$last" 'NR == 1 && /^#!/ { print; next }
-      /^# SPDX-License-Identifier:/ { print; next }
-      seen == last - 1 && !done { for (i = 1; i <= 40; i++) print "# grown line " i; done = 1 }
-      /^#/ && !stop { seen++ } !/^#/ { stop = 1 } { print }' "$source/$script" >"$copy"
-    [ "$(header "$copy" | grep -c '^grown line ')" -eq 40 ] || fail "$script: could not grow its header"
-    check_header_help "$copy" "$script (header grown by forty lines)"
-  fi
+  check_header_help "$source/$script" "$script"
+  # The copy keeps its place in the tree, beside the scripts it calls and
+  # the table of architectures that scripts/test.sh reads.
+  copy=$scratch/grown/$script
+  rm -rf "$scratch/grown"
+  mkdir -p "${copy%/*}" "$scratch/grown/cmake"
+  cp -R "$source/scripts" "$scratch/grown/"
+  cp "$source/cmake/architectures.txt" "$scratch/grown/cmake/"
+  last=$(header "$source/$script" | wc -l)
+  # Forty lines more, before the header's last line.
+  awk -v last="$last" 'NR == 1 && /^#!/ { print; next }
+    /^# SPDX-License-Identifier:/ { print; next }
+    seen == last - 1 && !done { for (i = 1; i <= 40; i++) print "# grown line " i; done = 1 }
+    /^#/ && !stop { seen++ } !/^#/ { stop = 1 } { print }' "$source/$script" >"$copy"
+  [ "$(header "$copy" | grep -c '^grown line ')" -eq 40 ] || fail "$script: could not grow its header"
+  check_header_help "$copy" "$script (header grown by forty lines)"
   bash "$source/$script" --help >/dev/full 2>/dev/null && fail "$script --help exits 0 when its output cannot be written"
 done
 

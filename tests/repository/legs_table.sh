@@ -3,15 +3,19 @@
 # legs_table.sh SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
 # The table of legs in docs/testing.md, between its "legs: begin" and
 # "legs: end" markers, must name the legs of scripts/test.sh, which holds
-# their one list, in the same order. Each architecture given (the rows of
-# cmake/architectures.txt, passed by the CMake that read them) must have
-# one row there that says its word size and byte order ("64, big") as the
-# second cell and, where it has an emulator, names it as `qemu-...`.
+# their one list, in the same order, and its last cell must be the leg's
+# line of `scripts/test.sh --describe` whole (the cell may mark words as
+# code with backquotes, which are not compared). Each architecture given
+# (the rows of cmake/architectures.txt, passed by the CMake that read them)
+# must have one row there that says its word size and byte order
+# ("64, big") as the second cell and, where it has an emulator, names it
+# as `qemu-...`.
 set -eu
 source=$1
 shift
 doc=$source/docs/testing.md
-legs=$(bash "$source/scripts/test.sh" --list)
+described=$(bash "$source/scripts/test.sh" --describe)
+legs=$(cut -f1 <<<"$described")
 rows=$(sed -n '/^<!-- legs: begin -->$/,/^<!-- legs: end -->$/p' "$doc")
 table=$(sed -n 's/^| `\([a-z0-9_-]*\)` |.*/\1/p' <<<"$rows")
 if [ "$table" != "$legs" ]; then
@@ -22,6 +26,17 @@ fi
 
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
+while IFS=$'\t' read -r name about; do
+  row=$(grep -E "^\| \`$name\` \|" <<<"$rows")
+  cell=$(sed 's/^.*| \([^|]*\) |$/\1/' <<<"$row" | tr -d '`')
+  if [ "$cell" != "$about" ]; then
+    fail "the row of $name in docs/testing.md says, in its last cell:
+  $cell
+scripts/test.sh --describe says:
+  $about"
+  fi
+done <<<"$described"
+
 for architecture in "$@"; do
   IFS=: read -r name bits endian emulator <<<"$architecture"
   row=$(grep -E "^\| \`$name\` \|" <<<"$rows" || true)
@@ -38,4 +53,4 @@ for architecture in "$@"; do
   fi
 done
 [ "$#" -eq 0 ] || also=", and says each architecture's word size, byte order and emulator as cmake/architectures.txt does"
-finish "the table in docs/testing.md names the legs of scripts/test.sh: $(echo $legs)${also:-}"
+finish "the table in docs/testing.md names the legs of scripts/test.sh, each with its line whole: $(echo $legs)${also:-}"
