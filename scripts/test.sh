@@ -57,6 +57,9 @@ while IFS=$'\t' read -r name build debian triplet _processor emulator bits endia
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
+# The proof of tests/proof/ in a clean trixie chroot, where CBMC is packaged;
+# it needs root and installs its own tools, as the releases leg does.
+leg proof "the proof: CBMC proves the shipped source against the rules for every name up to 33 bytes and every longer length, 64- and 32-bit, char signed and unsigned, and refuses six planted faults, in a clean trixie chroot"
 # Other Debian releases, each in a clean chroot with its own tools; it needs
 # root and installs its own tools (mmdebstrap), as the debian leg does.
 leg releases "bullseye, trixie and sid in clean chroots: the x86_64 and i686 legs on trixie and sid, the plain build on bullseye"
@@ -161,6 +164,7 @@ run_leg() {
     fuzz) cmake --workflow --preset fuzz && cmake --workflow --preset fuzz-i686 ;;
     distflags) distflags_rows ;;
     version-bump) bash scripts/version_bump.sh ;;
+    proof) bash scripts/proof/run.sh </dev/null ;;
     releases) bash scripts/releases/run.sh </dev/null ;;
     musl)
       cmake --workflow --preset musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev &&
