@@ -78,6 +78,9 @@ while IFS=$'\t' read -r name build debian triplet _processor emulator bits endia
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
+# The proof of tests/proof/ in a clean trixie chroot, where CBMC is packaged;
+# it needs root and installs its own tools, as the releases leg does.
+leg proof "the proof: CBMC proves the shipped source against the rules for every name up to 33 bytes and every longer length, 64- and 32-bit, char signed and unsigned, and refuses six planted faults, in a clean trixie chroot"
 # Other Debian releases, each in a clean chroot with its own tools; it needs
 # root and installs its own tools (mmdebstrap), as the debian leg does.
 leg releases "as root: Debian 11, 13 and unstable in clean amd64 chroots, each with its own compiler, CMake, GoogleTest and analyzers: the plain build and a parent project on Debian 11, the x86_64 and i686 legs on the others"
@@ -86,9 +89,10 @@ leg releases "as root: Debian 11, 13 and unstable in clean amd64 chroots, each w
 leg debian "last, as root: the Debian packages built and tested in clean chroots of the changelog's release (sid) for amd64 and native i386, cross-built for arm64, built again on trixie and without tests on bookworm, and checked: fields and files, lintian, blhc, autopkgtest, reprotest, piuparts"
 
 # The areas (ctest labels, tests/README.md) whose tests each preset of a
-# leg must run, and `plain` for the builds without a preset (version-bump,
-# bullseye's): after its tests, a leg fails, naming the area, when one of
-# them ran no test (scripts/lib/areas.sh), so that a leg cannot pass empty.
+# leg must run; `plain` for the builds without a preset (version-bump,
+# bullseye's) and `proof` for the proof leg's. After its tests, a leg
+# fails, naming the area, when one of them ran no test
+# (scripts/lib/areas.sh), so that a leg cannot pass empty.
 # Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized.
 host_areas="verdicts header binary abi configure example consumers repository"
 declare -A preset_areas=(
@@ -97,7 +101,7 @@ declare -A preset_areas=(
   [fuzz]=fuzz [fuzz-i686]=fuzz
   [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
   [clang]="$host_areas memcheck" [clang-lto]="$host_areas memcheck"
-  [musl]="$host_areas memcheck" [musl-i686]="$host_areas memcheck")
+  [musl]="$host_areas memcheck" [musl-i686]="$host_areas memcheck" [proof]=proof)
 for name in "${legs[@]}"; do
   [ -z "${cross_rows[$name]+set}" ] || preset_areas[$name]=$host_areas
 done
@@ -236,6 +240,7 @@ run_leg() {
     fuzz) workflow fuzz && workflow fuzz-i686 ;;
     distflags) distflags_rows ;;
     version-bump) bash scripts/version_bump.sh && areas_ran build/version-bump/build plain ;;
+    proof) bash scripts/proof/run.sh </dev/null ;;
     releases) bash scripts/releases/run.sh </dev/null ;;
     musl) workflow musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev && workflow musl-i686 ;;
     debian) bash scripts/debian/pipeline.sh </dev/null ;;

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# run.sh
+# The proof leg: the proof of tests/proof/ (CBMC, which bookworm does not
+# package) in a clean amd64 trixie buildd chroot made by mmdebstrap from
+# the machine's own apt sources (scripts/lib/suite_sources.sh), with cbmc,
+# g++ (multilib, for the 32-bit data models), CMake and GoogleTest put in
+# by mmdebstrap. Inside, scripts/proof/job.sh configures the project as it
+# is in the work tree with ODBC_INSTALLER_PROOF=ON and runs ctest's `proof`
+# label on every core: each harness on each of the four data models, and
+# each planted fault, which must be refused with a counterexample. Any
+# failed test fails the leg. The whole log stays in build/proof/proof.log;
+# the leg prints ctest's results and the time taken. It runs as root on
+# Debian and installs mmdebstrap if it lacks it (scripts/lib/packages.sh);
+# the chroot and every mount go when the leg ends, also when it fails or is
+# interrupted.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+esac
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+cd "$(dirname "$0")/../.." || exit 1
+root=$(pwd)
+export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+release=trixie
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "the proof leg runs as root on Debian: it makes a chroot and installs what it lacks"
+  exit 1
+fi
+# shellcheck source=scripts/lib/packages.sh
+source scripts/lib/packages.sh
+install_missing mmdebstrap || exit 1
+
+cores=$(nproc 2>/dev/null || echo 2)
+out=$root/build/proof
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d /var/tmp/odbc-installer-proof.XXXXXX)
+
+# The chroot is a job (scripts/lib/jobs.sh); when the leg ends, the job if
+# still running goes, then every mount below the work folder, where
+# mmdebstrap makes its chroot (TMPDIR), then the folder.
+# shellcheck source=scripts/lib/jobs.sh
+source scripts/lib/jobs.sh
+cleanup() {
+  job_stop_all
+  bash "$root/scripts/lib/remove_work.sh" "$work"
+}
+trap cleanup EXIT
+trap 'echo "== proof leg: interrupted"; exit 130' INT
+trap 'echo "== proof leg: terminated"; exit 143' TERM
+trap 'echo "== proof leg: hung up"; exit 129' HUP
+
+scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
+mkdir -p "$work/tmp"
+scripts/lib/suite_sources.sh "$release" >"$work/$release.sources" || exit 1
+
+chroot_job() {
+  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
+    --aptopt='Acquire::Check-Valid-Until "false"' \
+    --include=cbmc,cmake,make,g++,g++-multilib,libgtest-dev \
+    --customize-hook="copy-in $work/odbc_installer /" \
+    --customize-hook="chroot \"\$1\" bash /odbc_installer/scripts/proof/job.sh $cores" \
+    "$release" /dev/null "$work/$release.sources" </dev/null
+}
+
+echo "== proof leg: a clean $release chroot, $cores cores (log: build/proof/proof.log)"
+job_start proof "$out/proof.log" chroot_job
+job_wait proof
+
+grep -h '^== proof versions:' "$out/proof.log" || echo "== proof versions: not reached"
+if [ "${job_status[proof]}" -eq 0 ]; then
+  grep -hE '^ *[0-9]+/[0-9]+ Test +#|tests passed|^Total Test time' "$out/proof.log"
+  echo "== proof: passed in ${job_seconds[proof]} s"
+else
+  tail -n 80 "$out/proof.log"
+  echo "== proof: FAILED (status ${job_status[proof]}) in ${job_seconds[proof]} s"
+  exit 1
+fi

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# proof.sh CBMC SOURCE_DIR WORK HARNESS MODEL [STAND_IN]
+# Proves the library's source, installer/SQLValidDSN.cpp of SOURCE_DIR as
+# it is, against the harness HARNESS.c of this folder with CBMC (the cbmc
+# program CBMC, with goto-cc and goto-instrument beside it), for the data
+# model MODEL: 64_signed, 64_unsigned, 32_signed or 32_unsigned (the word
+# size of x86_64 or i686, and char signed as on x86 or unsigned as on arm,
+# powerpc and s390x). With STAND_IN, a sed script of stand_ins/, the proof
+# reads a copy of the source with that fault planted instead, which must
+# differ from the source.
+#
+# Every check CBMC has for memory, pointers and arithmetic is on, and so
+# are the unwinding assertions: a loop bound too small fails the proof
+# rather than leaving names out. A call to a function that CBMC has no
+# body for would give it any result, so it fails the proof too.
+#
+# Exits 0 when every property holds; 10 (CBMC's status) when one fails,
+# after printing the failed properties and the counterexample, whose
+# presence it checks; 1 on any other error. Its work folder WORK, with
+# CBMC's whole output in cbmc.log, stays when the proof does not pass.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
+esac
+[ $# -eq 5 ] || [ $# -eq 6 ] ||
+  { echo "usage: $0 CBMC SOURCE_DIR WORK HARNESS MODEL [STAND_IN]" >&2; exit 2; }
+cbmc=$1 source_dir=$2 model=$5 stand_in=${6:-}
+here=$(cd "$(dirname "$0")" && pwd)
+harness=$here/$4.c
+# shellcheck source=tests/lib/check.sh
+source "$here/../lib/check.sh"
+work_folder "$3"
+tools=$(dirname "$cbmc")
+
+case $model in
+  64_signed) flags=(-m64 -DPROOF_WORD_BITS=64 -DPROOF_CHAR_SIGNED=1) ;;
+  64_unsigned) flags=(-m64 -funsigned-char -DPROOF_WORD_BITS=64 -DPROOF_CHAR_SIGNED=0) ;;
+  32_signed) flags=(-m32 -DPROOF_WORD_BITS=32 -DPROOF_CHAR_SIGNED=1) ;;
+  32_unsigned) flags=(-m32 -funsigned-char -DPROOF_WORD_BITS=32 -DPROOF_CHAR_SIGNED=0) ;;
+  *) echo "proof.sh: no data model named '$model'" >&2; exit 2 ;;
+esac
+[ -f "$harness" ] || { echo "proof.sh: no harness $harness" >&2; exit 2; }
+
+library=$source_dir/installer/SQLValidDSN.cpp
+if [ -n "$stand_in" ]; then
+  sed -f "$stand_in" "$library" >"$work/SQLValidDSN.cpp" || exit 1
+  if cmp -s "$library" "$work/SQLValidDSN.cpp"; then
+    echo "proof.sh: the stand-in ${stand_in##*/} changes nothing in $library"
+    exit 1
+  fi
+  library=$work/SQLValidDSN.cpp
+  echo "== the fault planted by ${stand_in##*/}:"
+  diff -u "$source_dir/installer/SQLValidDSN.cpp" "$library" | tail -n +3
+fi
+
+step() { # step COMMAND...: runs it, its output to the log, which is shown if it fails
+  "$@" >>"$work/build.log" 2>&1 && return 0
+  cat "$work/build.log"
+  echo "proof.sh: failed: $*"
+  exit 1
+}
+include=(-I "$source_dir/include" -I "$here")
+step "$tools/goto-cc" "${flags[@]}" -std=c++17 "${include[@]}" -c "$library" -o "$work/library.o"
+step "$tools/goto-cc" "${flags[@]}" -std=c11 "${include[@]}" -c "$harness" -o "$work/harness.o"
+step "$tools/goto-cc" "${flags[@]}" "$work/library.o" "$work/harness.o" -o "$work/linked.gb"
+# std::strchr on a const char * is the C library's C++ overload, for which
+# CBMC has no body; the C function it stands for has one.
+step "$tools/goto-instrument" --replace-calls 'strchr(ptr_const_char,signed_int):strchr' \
+  "$work/linked.gb" "$work/proof.gb"
+
+# The longest name looked at is 33 bytes: no loop of the program or of
+# CBMC's models of strlen and strchr runs more than 34 times.
+"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions --trace --compact-trace \
+  --bounds-check --pointer-check --pointer-primitive-check --memory-leak-check \
+  --pointer-overflow-check --signed-overflow-check --unsigned-overflow-check \
+  --conversion-check --undefined-shift-check --div-by-zero-check \
+  >"$work/cbmc.log" 2>&1
+status=$?
+
+if grep -q 'no body for' "$work/cbmc.log"; then
+  grep 'no body for' "$work/cbmc.log"
+  echo "proof.sh: a function called has no body, so CBMC would give it any result"
+  exit 1
+fi
+case $status in
+  0)
+    grep -E '^\*\* [0-9]+ of [0-9]+ failed|^VERIFICATION' "$work/cbmc.log"
+    echo "proved: $4 on $model"
+    ;;
+  10)
+    grep -E ': FAILURE$|^\*\* [0-9]+ of [0-9]+ failed|^VERIFICATION' "$work/cbmc.log"
+    if ! grep -q '^Trace for ' "$work/cbmc.log"; then
+      echo "proof.sh: CBMC gave no counterexample"
+      exit 1
+    fi
+    echo "== counterexample:"
+    sed -n '/^Trace for /,$p' "$work/cbmc.log"
+    exit 10
+    ;;
+  *)
+    tail -n 30 "$work/cbmc.log"
+    echo "proof.sh: cbmc exited with $status"
+    exit 1
+    ;;
+esac

@@ -1,0 +1,3 @@
+# SPDX-License-Identifier: MIT
+# >= for >: a name of exactly 32 bytes is refused.
+s/length > SQL_MAX_DSN_LENGTH/length >= SQL_MAX_DSN_LENGTH/
