@@ -226,12 +226,14 @@ source_package() {
     status=1
   fi
 
-  # Vendored inside another repository, as a user's third_party/ folder
-  # is: the files of the copy, not the outer repository's HEAD.
+  # Inside another repository that fetches it into an ignored third_party/
+  # folder, as a user's project may: the files of the copy, not the outer
+  # repository's HEAD, which holds none of them.
   local outer=$work/outer vendored=$work/outer/third_party/odbc-installer
   mkdir -p "${vendored%/*}"
   mv "$copy" "$vendored"
   echo outer >"$outer/README"
+  echo third_party/ >"$outer/.gitignore"
   git -C "$outer" init -q
   git -C "$outer" add -A
   git -C "$outer" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m outer
