@@ -35,7 +35,23 @@ cd "$(dirname "$0")/.." || exit 1
 # and its row there, whose last cell is the line.
 legs=()
 declare -A leg_about leg_packages
-declare -A cross_rows
+
+# The areas (ctest labels, tests/README.md) whose tests each preset of a
+# leg must run; `plain` for the builds without a preset (version-bump,
+# bullseye's) and `proof` for the proof leg's. After its tests, a leg
+# fails, naming the area, when one of them ran no test
+# (scripts/lib/areas.sh), so that a leg cannot pass empty.
+# Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized;
+# a cross leg (cross_leg below) runs the host areas.
+host_areas="verdicts header binary abi configure example consumers repository"
+declare -A preset_areas=(
+  [x86_64]="$host_areas analysis memcheck" [plain]="$host_areas memcheck"
+  [sanitize]=$host_areas [tsan]=$host_areas [i686]="$host_areas memcheck"
+  [fuzz]=fuzz [fuzz-i686]=fuzz
+  [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
+  [clang]="$host_areas memcheck" [clang-lto]="$host_areas memcheck"
+  [musl]="$host_areas memcheck" [musl-i686]="$host_areas memcheck" [proof]=proof)
+
 leg() { # leg NAME ABOUT [PACKAGE...]
   legs+=("$1")
   leg_about[$1]=$2
@@ -46,6 +62,7 @@ leg() { # leg NAME ABOUT [PACKAGE...]
 cross_leg() {
   leg "$1" "$4" clang qemu-user "binutils-$3" "libc6-dev-$2-cross" \
     "libstdc++-12-dev-$2-cross" "libgcc-12-dev-$2-cross"
+  preset_areas[$1]=$host_areas
 }
 leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
   clang-tidy cppcheck libbenchmark-dev
@@ -74,7 +91,6 @@ leg musl "x86_64 and 32-bit x86 against musl (presets musl and musl-i686), share
 while IFS=$'\t' read -r name build debian triplet _processor emulator bits endian _machine about; do
   [ "$build" = cross ] || continue
   cross_leg "$name" "$debian" "$triplet" "$bits-bit $endian-endian $about, under $emulator"
-  cross_rows[$name]=1
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
@@ -87,24 +103,6 @@ leg releases "as root: Debian 11, 13 and unstable in clean amd64 chroots, each w
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "last, as root: the Debian packages built and tested in clean chroots of the changelog's release (sid) for amd64 and native i386, cross-built for arm64, built again on trixie and without tests on bookworm, and checked: fields and files, lintian, blhc, autopkgtest, reprotest, piuparts"
-
-# The areas (ctest labels, tests/README.md) whose tests each preset of a
-# leg must run; `plain` for the builds without a preset (version-bump,
-# bullseye's) and `proof` for the proof leg's. After its tests, a leg
-# fails, naming the area, when one of them ran no test
-# (scripts/lib/areas.sh), so that a leg cannot pass empty.
-# Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized.
-host_areas="verdicts header binary abi configure example consumers repository"
-declare -A preset_areas=(
-  [x86_64]="$host_areas analysis memcheck" [plain]="$host_areas memcheck"
-  [sanitize]=$host_areas [tsan]=$host_areas [i686]="$host_areas memcheck"
-  [fuzz]=fuzz [fuzz-i686]=fuzz
-  [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
-  [clang]="$host_areas memcheck" [clang-lto]="$host_areas memcheck"
-  [musl]="$host_areas memcheck" [musl-i686]="$host_areas memcheck" [proof]=proof)
-for name in "${legs[@]}"; do
-  [ -z "${cross_rows[$name]+set}" ] || preset_areas[$name]=$host_areas
-done
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
