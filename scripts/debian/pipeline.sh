@@ -48,15 +48,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 unset TMPDIR
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
-  echo "the debian leg runs as root on Debian: it makes chroots and installs what it lacks"
-  exit 1
-fi
-
-# shellcheck source=scripts/lib/packages.sh
-source scripts/lib/packages.sh
-install_missing mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git ||
-  exit 1
+# shellcheck source=scripts/lib/chroot_leg.sh
+source scripts/lib/chroot_leg.sh
+chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git
 
 # The release the changelog names, by its code name, and one more release
 # the packages must build on, with the tests run.
@@ -80,21 +74,6 @@ out=$root/build/debian
 logs=$out/logs
 rm -rf "$out"
 mkdir -p "$logs"
-work=$(mktemp -d /var/tmp/odbc-installer-debian.XXXXXX)
-
-# Every step is a job (scripts/lib/jobs.sh); when the leg ends, every job
-# still running goes, then every mount below the work folder (the
-# namespaces take their mounts with them; this is for the rest), then the
-# folder.
-# shellcheck source=scripts/lib/jobs.sh
-source scripts/lib/jobs.sh
-cleanup() {
-  job_stop_all
-  bash "$root/scripts/lib/remove_work.sh" "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 # ns DIR COMMAND...: COMMAND on the host, in mount and PID namespaces of
 # its own with the chroot DIR's /proc, /sys and /dev mounted (ns.sh).
 ns() { unshare --mount --pid --fork --kill-child --propagation private "$root/scripts/debian/ns.sh" "$@"; }

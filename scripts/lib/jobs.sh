@@ -18,7 +18,7 @@
 # (kernel.pid_max is 32768). LOG's last line says the status too.
 set -m
 job_slots=${job_slots:-0}
-declare -A job_pid=() job_log=() job_started=() job_status=() job_seconds=()
+declare -gA job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0
 
 # job_record NAME: NAME has ended; its status and time from its file, or

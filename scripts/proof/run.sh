@@ -11,9 +11,9 @@
 # each planted fault, which must be refused with a counterexample. Any
 # failed test fails the leg. The whole log stays in build/proof/proof.log;
 # the leg prints ctest's results and the time taken. It runs as root on
-# Debian and installs mmdebstrap if it lacks it (scripts/lib/packages.sh);
-# the chroot and every mount go when the leg ends, also when it fails or is
-# interrupted.
+# Debian and installs mmdebstrap if it lacks it; the chroot and every
+# mount go when the leg ends, also when it fails or is interrupted
+# (scripts/lib/chroot_leg.sh).
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
@@ -24,45 +24,20 @@ root=$(pwd)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 release=trixie
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
-  echo "the proof leg runs as root on Debian: it makes a chroot and installs what it lacks"
-  exit 1
-fi
-# shellcheck source=scripts/lib/packages.sh
-source scripts/lib/packages.sh
-install_missing mmdebstrap || exit 1
+# shellcheck source=scripts/lib/chroot_leg.sh
+source scripts/lib/chroot_leg.sh
+chroot_leg proof mmdebstrap
 
 cores=$(nproc 2>/dev/null || echo 2)
 out=$root/build/proof
 rm -rf "$out"
 mkdir -p "$out"
-work=$(mktemp -d /var/tmp/odbc-installer-proof.XXXXXX)
-
-# The chroot is a job (scripts/lib/jobs.sh); when the leg ends, the job if
-# still running goes, then every mount below the work folder, where
-# mmdebstrap makes its chroot (TMPDIR), then the folder.
-# shellcheck source=scripts/lib/jobs.sh
-source scripts/lib/jobs.sh
-cleanup() {
-  job_stop_all
-  bash "$root/scripts/lib/remove_work.sh" "$work"
-}
-trap cleanup EXIT
-trap 'echo "== proof leg: interrupted"; exit 130' INT
-trap 'echo "== proof leg: terminated"; exit 143' TERM
-trap 'echo "== proof leg: hung up"; exit 129' HUP
-
 scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
-mkdir -p "$work/tmp"
-scripts/lib/suite_sources.sh "$release" >"$work/$release.sources" || exit 1
 
+# The chroot is a job (scripts/lib/jobs.sh).
 chroot_job() {
-  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
-    --aptopt='Acquire::Check-Valid-Until "false"' \
-    --include=cbmc,cmake,make,g++,g++-multilib,libgtest-dev \
-    --customize-hook="copy-in $work/odbc_installer /" \
-    --customize-hook="chroot \"\$1\" bash /odbc_installer/scripts/proof/job.sh $cores" \
-    "$release" /dev/null "$work/$release.sources" </dev/null
+  project_chroot "$release" cbmc,cmake,make,g++,g++-multilib,libgtest-dev \
+    "bash /odbc_installer/scripts/proof/job.sh $cores"
 }
 
 echo "== proof leg: a clean $release chroot, $cores cores (log: build/proof/proof.log)"

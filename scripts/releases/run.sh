@@ -18,8 +18,9 @@
 # there). The chroots run side by side, as many as the cores allow; each
 # prints its tool versions with its results, and its whole log stays in
 # build/releases/. It runs as root on Debian and installs mmdebstrap if it
-# lacks it (scripts/lib/packages.sh). Any failed release fails the leg, by name; every chroot and
-# mount goes when the leg ends, also when it fails or is interrupted.
+# lacks it. Any failed release fails the leg, by name; every chroot and
+# mount goes when the leg ends, also when it fails or is interrupted
+# (scripts/lib/chroot_leg.sh).
 # Naming releases runs those alone.
 set -u
 case ${1:-} in
@@ -38,13 +39,9 @@ for release in "$@"; do
 done
 [ $# -eq 0 ] || releases=("$@")
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
-  echo "the releases leg runs as root on Debian: it makes chroots and installs what it lacks"
-  exit 1
-fi
-# shellcheck source=scripts/lib/packages.sh
-source scripts/lib/packages.sh
-install_missing mmdebstrap || exit 1
+# shellcheck source=scripts/lib/chroot_leg.sh
+source scripts/lib/chroot_leg.sh
+chroot_leg releases mmdebstrap
 
 # As many chroots at once as there are pairs of cores, at least one; each
 # builds and tests with its share of the cores. On two cores, two chroots
@@ -58,40 +55,19 @@ share=$(((cores + slots - 1) / slots))
 out=$root/build/releases
 rm -rf "$out"
 mkdir -p "$out"
-work=$(mktemp -d /var/tmp/odbc-installer-releases.XXXXXX)
-
-# Each chroot is a job (scripts/lib/jobs.sh); when the leg ends, every job
-# still running goes, then every mount below the work folder, where
-# mmdebstrap makes its chroots (TMPDIR), then the folder.
+# One chroot a job (scripts/lib/jobs.sh), at most $slots at once.
 job_slots=$slots
-# shellcheck source=scripts/lib/jobs.sh
-source scripts/lib/jobs.sh
-cleanup() {
-  job_stop_all
-  bash "$root/scripts/lib/remove_work.sh" "$work"
-}
-trap cleanup EXIT
-trap 'echo "== releases leg: interrupted"; exit 130' INT
-trap 'echo "== releases leg: terminated"; exit 143' TERM
-trap 'echo "== releases leg: hung up"; exit 129' HUP
-
 scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
-mkdir -p "$work/tmp"
 
 # chroot RELEASE: make the release's chroot, run its job inside, and let
 # mmdebstrap take the chroot away again.
 chroot_job() {
-  local release=$1 include=()
-  scripts/lib/suite_sources.sh "$release" >"$work/$release.sources" || return 1
+  local release=$1 packages=""
   # Without presets the job cannot ask scripts/test.sh to install, so the
   # packages every leg needs come in with the chroot.
-  [ "${what[$release]}" = legs ] ||
-    include=("--include=$(scripts/test.sh --packages | paste -sd, -)")
-  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
-    --aptopt='Acquire::Check-Valid-Until "false"' "${include[@]}" \
-    --customize-hook="copy-in $work/odbc_installer /" \
-    --customize-hook="chroot \"\$1\" bash /odbc_installer/scripts/releases/job.sh $release ${what[$release]} $share" \
-    "$release" /dev/null "$work/$release.sources" </dev/null
+  [ "${what[$release]}" = legs ] || packages=$(scripts/test.sh --packages | paste -sd, -)
+  project_chroot "$release" "$packages" \
+    "bash /odbc_installer/scripts/releases/job.sh $release ${what[$release]} $share"
 }
 
 echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced by the legs that make chroots (releases, proof, debian), from the
+# project's top folder, with $root set to it:
+#   chroot_leg NAME PACKAGE...
+#     stops the leg unless it runs as root on Debian; installs the PACKAGEs
+#     it lacks (packages.sh); makes its work folder, $work, below /var/tmp;
+#     and sources jobs.sh. When the leg ends, also when it fails or is
+#     interrupted (saying so), every job still running goes, then every
+#     mount below $work, then $work itself (remove_work.sh).
+#   project_chroot RELEASE INCLUDE COMMAND
+#     a clean amd64 buildd chroot of RELEASE made by mmdebstrap from the
+#     machine's own apt sources (suite_sources.sh), with the packages of
+#     INCLUDE (separated by commas; may be empty) and the copy of the
+#     project the leg made in $work/odbc_installer (scripts/copy_sources.sh)
+#     in /odbc_installer; COMMAND runs inside it, and mmdebstrap
+#     removes it. mmdebstrap makes it below $work (TMPDIR).
+
+chroot_leg() {
+  local name=$1
+  shift
+  if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+    echo "the $name leg runs as root on Debian: it makes chroots and installs what it lacks"
+    exit 1
+  fi
+  # shellcheck source=scripts/lib/packages.sh
+  source scripts/lib/packages.sh
+  install_missing "$@" || exit 1
+  work=$(mktemp -d "/var/tmp/odbc-installer-$name.XXXXXX") || exit 1
+  mkdir -p "$work/tmp"
+  # shellcheck source=scripts/lib/jobs.sh
+  source scripts/lib/jobs.sh
+  chroot_leg_name=$name
+  trap chroot_leg_cleanup EXIT
+  trap 'echo "== $chroot_leg_name leg: interrupted"; exit 130' INT
+  trap 'echo "== $chroot_leg_name leg: terminated"; exit 143' TERM
+  trap 'echo "== $chroot_leg_name leg: hung up"; exit 129' HUP
+}
+
+chroot_leg_cleanup() {
+  job_stop_all
+  # shellcheck disable=SC2154 # $root is the sourcing leg's
+  bash "$root/scripts/lib/remove_work.sh" "$work"
+}
+
+project_chroot() {
+  local release=$1 include=() command=$3
+  [ -z "$2" ] || include=("--include=$2")
+  scripts/lib/suite_sources.sh "$release" >"$work/$release.sources" || return 1
+  TMPDIR=$work/tmp mmdebstrap --variant=buildd --arch=amd64 \
+    --aptopt='Acquire::Check-Valid-Until "false"' "${include[@]}" \
+    --customize-hook="copy-in $work/odbc_installer /" \
+    --customize-hook="chroot \"\$1\" $command" \
+    "$release" /dev/null "$work/$release.sources" </dev/null
+}
