@@ -154,6 +154,20 @@ products() {
   echo product >"$1/debian/files"
 }
 
+# commit_all DIR MESSAGE: every file of the git checkout DIR committed.
+commit_all() {
+  git -C "$1" add -A
+  git -C "$1" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m "$2"
+}
+
+# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
+# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
+# (extended regular expressions of the first folder or file).
+holds() {
+  tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" ||
+    tar -tJf "$1/"*.debian.tar.xz | grep -E "^debian/($3)(/|\$)"
+}
+
 # The source package, from a git checkout of a copy of the work tree as it
 # stands: built once, then again after the checkout has been built and
 # worked in, with build products, untracked files and an uncommitted
@@ -164,8 +178,7 @@ source_package() {
   local copy=$work/checkout status=0
   scripts/copy_sources.sh "$root" "$copy"
   git -C "$copy" init -q
-  git -C "$copy" add -A
-  git -C "$copy" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m sources
+  commit_all "$copy" sources
   "$copy/scripts/package.sh" --source
   mv "$copy/build/packages" "$work/first"
 
@@ -175,8 +188,7 @@ source_package() {
   echo change >>"$copy/README.md"
   "$copy/scripts/package.sh" --source
   same_bytes "$work/first" "$copy/build/packages" || { echo "git: a built, changed checkout gave other bytes"; status=1; }
-  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(my-notes\.txt|build|obj-[^/]*|debian)(/|$)' ||
-     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(my-notes|tmp|files)(/|$)'; then
+  if holds "$copy/build/packages" 'my-notes\.txt|build|obj-[^/]*|debian' 'my-notes|tmp|files'; then
     echo "git: the source package holds the untracked files or build products above"
     status=1
   fi
@@ -199,8 +211,7 @@ source_package() {
   rm -rf "$copy/.git"
   "$copy/scripts/package.sh" --source
   same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
-  if tar -tJf "$copy/build/packages/$orig" | grep -E '^[^/]+/(build|obj-[^/]*|debian)(/|$)' ||
-     tar -tJf "$copy/build/packages/"*.debian.tar.xz | grep -E '^debian/(tmp|files)(/|$)'; then
+  if holds "$copy/build/packages" 'build|obj-[^/]*|debian' 'tmp|files'; then
     echo "outside git: the source package holds the build products above"
     status=1
   fi
@@ -214,8 +225,7 @@ source_package() {
   echo outer >"$outer/README"
   echo third_party/ >"$outer/.gitignore"
   git -C "$outer" init -q
-  git -C "$outer" add -A
-  git -C "$outer" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m outer
+  commit_all "$outer" outer
   "$vendored/scripts/package.sh" --source
   same_bytes "$work/first" "$vendored/build/packages" ||
     { echo "vendored inside another git repository the same files gave other bytes"; status=1; }
