@@ -5,8 +5,9 @@
 #   cmake -P cmake/write_presets.cmake             writes the file
 #   cmake -DCHECK=ON -P cmake/write_presets.cmake  fails when the file is not
 #                                                  what the rows give
-# The settings every cross preset shares live in the hidden preset "cross",
-# written by hand in cmake/presets/common.json.
+# The settings every cross preset shares live in the hidden presets of
+# cmake/presets/common.json, written by hand: the configure preset "cross"
+# and the test preset "other-toolchain".
 cmake_minimum_required(VERSION 3.18...4.3)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 odbc_installer_read_architectures()
@@ -33,7 +34,7 @@ foreach(name IN LISTS odbc_installer_architectures)
   string(APPEND build_presets "
     {\"name\": \"${name}\", \"configurePreset\": \"${name}\"},")
   string(APPEND test_presets "
-    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"},")
+    {\"name\": \"${name}\", \"inherits\": \"other-toolchain\", \"configurePreset\": \"${name}\"},")
   string(APPEND workflow_presets "
     {
       \"name\": \"${name}\",

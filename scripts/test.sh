@@ -42,10 +42,12 @@ declare -A leg_about leg_packages
 # fails, naming the area, when one of them ran no test
 # (scripts/lib/areas.sh), so that a leg cannot pass empty.
 # Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized;
-# a cross leg (cross_leg below) runs the host areas.
-host_areas="verdicts header binary abi configure example consumers repository"
+# the repository's own facts, which no compiler, flag or target changes, in
+# x86_64 and the plain builds alone (the test presets of the other builds
+# leave them out); a cross leg (cross_leg below) runs the host areas.
+host_areas="verdicts header binary abi configure example consumers"
 declare -A preset_areas=(
-  [x86_64]="$host_areas analysis memcheck" [plain]="$host_areas memcheck"
+  [x86_64]="$host_areas repository analysis memcheck" [plain]="$host_areas repository memcheck"
   [sanitize]=$host_areas [tsan]=$host_areas [i686]="$host_areas memcheck"
   [fuzz]=fuzz [fuzz-i686]=fuzz
   [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
@@ -66,9 +68,9 @@ cross_leg() {
 }
 leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
   clang-tidy cppcheck libbenchmark-dev
-leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test (scripts/version_bump.sh)"
-leg sanitize "x86_64 with AddressSanitizer and UndefinedBehaviorSanitizer, any report failing it: every test but memcheck's, the reproducibility test and the static-library consumers"
-leg tsan "x86_64 with ThreadSanitizer, a data race failing it: every test but memcheck's, the reproducibility test, the static-library consumers and the 4 GiB name"
+leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test but the slow ones (memcheck's runs, the flag table, the 4 GiB name), in which the version plays no part (scripts/version_bump.sh)"
+leg sanitize "x86_64 with AddressSanitizer and UndefinedBehaviorSanitizer, any report failing it: every test but memcheck's, the reproducibility test, the static-library consumers and the flag table"
+leg tsan "x86_64 with ThreadSanitizer, a data race failing it: every test but memcheck's, the reproducibility test, the static-library consumers, the 4 GiB name and the flag table"
 # valgrind on 32-bit x86 needs the C library's debug symbols for that ABI.
 leg i686 "32-bit x86 with the host compiler and -m32: every test as 32-bit programs, each test program also under valgrind's memcheck, the static library, and a build of the benchmark" \
   g++-multilib libbenchmark-dev:i386 libc6-dbg:i386
@@ -78,7 +80,7 @@ leg fuzz "the libFuzzer target under AddressSanitizer and UndefinedBehaviorSanit
   clang libclang-rt-14-dev g++-multilib
 # The flags distributions build with, and clang as the host compiler: a
 # preset per row, run by distflags_rows below.
-leg distflags "every test in four x86_64 builds, a preset each: ubuntu-lto and fedora-lto with those distributions' flags (LTO, fat objects, hardening), clang as the host compiler, and clang-lto with ThinLTO" \
+leg distflags "every test in four x86_64 builds, a preset each: ubuntu-lto and fedora-lto with those distributions' flags (LTO, fat objects, hardening), clang as the host compiler, and clang-lto with ThinLTO; the flag table in clang's alone, the others having x86_64's compiler or clang's" \
   clang
 # musl:i386 installs, but musl-dev:i386 does not (it depends on the i386
 # compiler): run_leg unpacks it into build/ instead.

@@ -6,8 +6,10 @@
 # sources under build/version-bump this raises the minor and patch numbers
 # there and in the changelog, to two digits each, then configures the copy
 # as the test legs do (warnings as errors, every tool required, the static
-# library too), builds it and runs every test: all must pass, and the
-# library's file is named after the new version.
+# library too), builds it and runs every test but the slow ones (memcheck's
+# runs of the programs, the flag table, the 4 GiB name: the version plays no
+# part in them, and the x86_64 leg runs them with the same compiler): all
+# must pass, and the library's file is named after the new version.
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
@@ -35,7 +37,7 @@ sed -i "1s/([^)]*)/($new-1)/" "$copy/debian/changelog"
 cmake -S "$copy" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DODBC_INSTALLER_REQUIRE_TOOLS=ON \
   -DODBC_INSTALLER_STATIC=ON "$@" || exit 1
 cmake --build "$build" || exit 1
-(cd "$build" && ctest --output-on-failure) || exit 1
+(cd "$build" && ctest --output-on-failure --no-tests=error -LE slow) || exit 1
 [ -f "$build/libodbc_installer.so.$new" ] ||
   { echo "the build holds no libodbc_installer.so.$new"; exit 1; }
-echo "with the version raised to $new in the header and the changelog, every test passes"
+echo "with the version raised to $new in the header and the changelog, every test run passes"

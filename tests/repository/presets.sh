@@ -69,8 +69,8 @@ while IFS='|' read -r change said; do
     fail "the settings check refuses '$change' without '$said': $out"
   fi
 done <<'CHANGES'
-s/{"name": "zz64", "inherits": "base", /{"name": "zz64", /|the test preset zz64 does not print a failing test's output
-s/{"name": "zz64", "inherits": "base", /{"name": "zz64", /|the test preset zz64 passes when it finds no test
+s/{"name": "zz64", "inherits": "other-toolchain", /{"name": "zz64", /|the test preset zz64 does not print a failing test's output
+s/{"name": "zz64", "inherits": "other-toolchain", /{"name": "zz64", /|the test preset zz64 passes when it finds no test
 s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'configure, build'
 CHANGES
 
