@@ -15,9 +15,13 @@
 # rather than leaving names out. A call to a function that CBMC has no
 # body for would give it any result, so it fails the proof too.
 #
+# CBMC stops at the first property it finds violated (--stop-on-fail): a
+# proof that holds costs the same, and a planted fault is found in a fifth
+# of the time that checking each remaining property again would take.
+#
 # Exits 0 when every property holds; 10 (CBMC's status) when one fails,
-# after printing the failed properties and the counterexample, whose
-# presence it checks; 1 on any other error. Its work folder WORK, with
+# after printing "failed: " and the violated property's description, and
+# the counterexample, whose presence it checks; 1 on any other error. Its work folder WORK, with
 # CBMC's whole output in cbmc.log, stays when the proof does not pass.
 set -u
 case ${1:-} in
@@ -71,7 +75,7 @@ step "$tools/goto-instrument" --replace-calls 'strchr(ptr_const_char,signed_int)
 
 # The longest name looked at is 33 bytes: no loop of the program or of
 # CBMC's models of strlen and strchr runs more than 34 times.
-"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions --trace --compact-trace \
+"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions --stop-on-fail --trace --compact-trace \
   --bounds-check --pointer-check --pointer-primitive-check --memory-leak-check \
   --pointer-overflow-check --signed-overflow-check --unsigned-overflow-check \
   --conversion-check --undefined-shift-check --div-by-zero-check \
@@ -89,13 +93,16 @@ case $status in
     echo "proved: $4 on $model"
     ;;
   10)
-    grep -E ': FAILURE$|^\*\* [0-9]+ of [0-9]+ failed|^VERIFICATION' "$work/cbmc.log"
-    if ! grep -q '^Trace for ' "$work/cbmc.log"; then
-      echo "proof.sh: CBMC gave no counterexample"
+    # "Violated property:", its place, its description, its expression.
+    violated=$(sed -n '/^Violated property:$/{n;n;s/^ *//p;q}' "$work/cbmc.log")
+    if [ -z "$violated" ] || ! grep -q '^Counterexample:$' "$work/cbmc.log"; then
+      tail -n 30 "$work/cbmc.log"
+      echo "proof.sh: CBMC named no violated property or gave no counterexample"
       exit 1
     fi
+    echo "failed: $violated"
     echo "== counterexample:"
-    sed -n '/^Trace for /,$p' "$work/cbmc.log"
+    sed -n '/^Counterexample:$/,$p' "$work/cbmc.log"
     exit 10
     ;;
   *)
