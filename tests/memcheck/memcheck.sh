@@ -12,27 +12,26 @@
 # --soname-synonyms=somalloc=NONE: valgrind replaces the malloc family in
 # the C library by its SONAME, libc.so*; musl's has no SONAME, so without
 # this its malloc is never replaced, and memcheck sees no block at all.
-# --track-origins=yes finds no more errors, but says where an uninitialised
-# value came from, and makes a run two to three times as slow: the program
-# runs without it, and only a run in which memcheck saw an uninitialised
-# value runs again with it (its output thrown away, its input none), so
-# that the report printed names the origin.
+# --track-origins=yes and --read-inline-info=yes find no more errors, but
+# say where an uninitialised value came from and name inlined functions in
+# the stacks; they make a run two to three times as slow. The program runs
+# without them, and only a run in which memcheck saw an error runs again
+# with them (its output thrown away, its input none), so that the report
+# printed says all it can.
 set -u
-log=$(mktemp) origins=$(mktemp)
-trap 'rm -f "$log" "$origins"' EXIT
-memcheck() { # memcheck LOG TRACK_ORIGINS PROGRAM [ARG...]
+log=$(mktemp) again=$(mktemp)
+trap 'rm -f "$log" "$again"' EXIT
+memcheck() { # memcheck LOG DIAGNOSTICS PROGRAM [ARG...]
   valgrind --tool=memcheck --quiet --log-file="$1" --error-exitcode=99 --fair-sched=yes \
     --soname-synonyms=somalloc=NONE \
     --leak-check=full --errors-for-leak-kinds=definite --show-leak-kinds=definite \
-    --track-origins="$2" "${@:3}"
+    --track-origins="$2" --read-inline-info="$2" "${@:3}"
 }
 memcheck "$log" no "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ -s "$log" ]; then
-  if grep -q 'uninitialised value' "$log"; then
-    memcheck "$origins" yes "$@" </dev/null >/dev/null 2>&1
-    [ -s "$origins" ] && mv "$origins" "$log"
-  fi
+  memcheck "$again" yes "$@" </dev/null >/dev/null 2>&1
+  [ -s "$again" ] && mv "$again" "$log"
   echo "== valgrind memcheck: $*" >&2
   cat "$log" >&2
 fi
