@@ -11,8 +11,9 @@
 # and on the full amd64 upload (source and binaries together, as a sponsor
 # checks one), blhc on every build log, each autopkgtest alone (amd64) and
 # all together (i386), piuparts, the amd64 and i386 packages installed side
-# by side, and reprotest on the .dsc. Two nocheck builds, one by the build
-# option alone and one by the build profile alone, in a bookworm chroot that
+# by side, and reprotest on the .dsc (built with the nocheck profile). Two
+# nocheck builds, one by the build option alone and one by the build
+# profile alone, in a bookworm chroot that
 # has only the build dependencies of the nocheck profile, must compile no
 # test program and need no GoogleTest: bookworm's debhelper, unlike sid's,
 # does not turn the tests off by itself, so there debian/rules is tested.
@@ -306,13 +307,17 @@ check_nocheck() {
 
 # reprotest: two builds in a clean chroot that has the build dependencies,
 # apart in every way reprotest varies but the host name and the user,
-# which need a sudo that refuses to be used as reprotest asks.
+# which need a sudo that refuses to be used as reprotest asks. They build
+# with the nocheck profile: the tests run in the four builds above, and
+# what is compared is the packages, which the tests do not make (the
+# nocheck builds must ship the same files).
 reprotest_dsc() {
   local dir=$work/reprotest
   fresh_chroot "$work/buildd-amd64.tar" "$dir"
   in_chroot "$dir" reprotest-deps "$dsc"
   local status=0
   ns "$dir" reprotest --vary=+all,-domain_host,-user_group --min-cpus="$(((jobs + 1) / 2))" \
+    --append-build-command=-Pnocheck \
     --store-dir="$out/reprotest" "$out/source/$dsc" -- chroot "$dir" >"$work/reprotest.log" 2>&1 ||
     status=$?
   tail -n 40 "$work/reprotest.log"
