@@ -66,6 +66,10 @@ cross_leg() {
     "libstdc++-12-dev-$2-cross" "libgcc-12-dev-$2-cross"
   preset_areas[$1]=$host_areas
 }
+# First, the proof of tests/proof/ in a clean trixie chroot, where CBMC is
+# packaged; it needs root and installs its own tools, as the releases leg
+# does. It runs beside the legs after it (run_beside below).
+leg proof "first, as root, beside the legs after it up to the releases leg: CBMC proves the shipped source against the rules for every name up to 33 bytes and every longer length, 64- and 32-bit, char signed and unsigned, and refuses six planted faults, in a clean trixie chroot"
 leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
   clang-tidy cppcheck libbenchmark-dev
 leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test but the slow ones (memcheck's runs, the flag table, the 4 GiB name), in which the version plays no part (scripts/version_bump.sh)"
@@ -96,12 +100,9 @@ while IFS=$'\t' read -r name build debian triplet _processor emulator bits endia
 done < <(awk -F '|' -v OFS='\t' '/^[^#]*[^#[:space:]]/ {
   for (i = 1; i <= NF; i++) gsub(/^[[:space:]]+|[[:space:]]+$/, "", $i)
   print }' cmake/architectures.txt)
-# The proof of tests/proof/ in a clean trixie chroot, where CBMC is packaged;
-# it needs root and installs its own tools, as the releases leg does.
-leg proof "the proof: CBMC proves the shipped source against the rules for every name up to 33 bytes and every longer length, 64- and 32-bit, char signed and unsigned, and refuses six planted faults, in a clean trixie chroot"
 # Other Debian releases, each in a clean chroot with its own tools; it needs
 # root and installs its own tools (mmdebstrap), as the debian leg does.
-leg releases "as root: Debian 11, 13 and unstable in clean amd64 chroots, each with its own compiler, CMake, GoogleTest and analyzers: the plain build and a parent project on Debian 11, the x86_64 and i686 legs on the others"
+leg releases "as root, beside the debian leg: Debian 11, 13 and unstable in clean amd64 chroots, each with its own compiler, CMake, GoogleTest and analyzers: the plain build and a parent project on Debian 11, the x86_64 and i686 legs on the others"
 # Last: the Debian packages built, checked and tested in clean chroots, as
 # Debian's own pipeline does; it needs root and installs its own tools.
 leg debian "last, as root: the Debian packages built and tested in clean chroots of the changelog's release (sid) for amd64 and native i386, cross-built for arm64, built again on trixie and without tests on bookworm, and checked: fields and files, lintian, blhc, autopkgtest, reprotest, piuparts"
@@ -248,11 +249,66 @@ run_leg() {
   esac
 }
 
+# The legs that make chroots and run mostly in them, proof and releases,
+# run beside the legs after them: each starts in the background when a leg
+# follows it, and the runner waits for it before the next such leg starts,
+# or at the end, and then prints its output whole. The proof's model
+# checker fills the time the host and cross legs' serial steps (each
+# configure, the last test of a run) leave a core idle, and the releases
+# leg's chroots, which wait on downloads and installs, run beside the
+# debian leg's; each fills the other's waits. A background leg runs in a
+# process group of its own, its output to build/LEG-leg.log and its exit
+# status to build/LEG-leg.status (a status read from `wait` minutes later
+# is only as good as the shell's memory of a process ID:
+# scripts/lib/jobs.sh). An interrupt of the runner ends it too, and waits
+# while it cleans up.
+beside=()
+run_beside() { # run_beside NAME
+  mkdir -p build
+  rm -f "build/$1-leg.status"
+  set -m
+  { run_leg "$1"; echo "$?" >"build/$1-leg.status"; } >"build/$1-leg.log" 2>&1 </dev/null &
+  beside=("$1" "$!")
+  set +m
+  echo "== leg: $1, beside the legs after it (${leg_about[$1]}); log: build/$1-leg.log, shown when it ends"
+}
+join_beside() {
+  [ "${#beside[@]}" -gt 0 ] || return 0
+  local name=${beside[0]} status=255
+  wait "${beside[1]}" 2>/dev/null
+  [ -s "build/$name-leg.status" ] && read -r status <"build/$name-leg.status"
+  echo "== leg: $name, beside the legs above, ended with exit status $status"
+  cat "build/$name-leg.log"
+  [ "$status" -eq 0 ] || failed_legs+=("$name")
+  beside=()
+}
+stop_beside() { # stop_beside STATUS: an interrupt's end
+  if [ "${#beside[@]}" -gt 0 ]; then
+    kill -TERM -- "-${beside[1]}" 2>/dev/null
+    wait "${beside[1]}" 2>/dev/null
+  fi
+  exit "$1"
+}
+trap 'stop_beside 130' INT
+trap 'stop_beside 143' TERM
+trap 'stop_beside 129' HUP
+
 failed_legs=()
-for name in "${selected[@]}"; do
+for i in "${!selected[@]}"; do
+  name=${selected[$i]}
+  case $name in
+    proof | releases)
+      join_beside
+      if [ $((i + 1)) -lt "${#selected[@]}" ]; then
+        run_beside "$name"
+        continue
+      fi
+      ;;
+  esac
   echo "== leg: $name (${leg_about[$name]})"
   run_leg "$name" || failed_legs+=("$name")
 done
+join_beside
 failed=${#failed_legs[@]}
 passed=$((${#selected[@]} - failed))
 

@@ -5,7 +5,8 @@
 # installs, through apt-get, the Debian packages of the list that dpkg does
 # not have installed for the architecture asked (NAME:ARCH, by default the
 # machine's own) or for all; only those, since asking apt for an installed
-# package may upgrade it. A NAME:i386 adds the i386 architecture first. As
+# package may upgrade it, and one install at a time (flock), since legs may
+# run side by side. A NAME:i386 adds the i386 architecture first. As
 # root on Debian it installs them and checks again; as any other user, or
 # without apt-get, it installs nothing. It returns 0 when nothing is
 # missing in the end; else it names what is missing and how to install it,
@@ -32,9 +33,14 @@ install_missing() {
     case " ${missing[*]} " in
       *:i386" "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
     esac
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=900 \
-        --no-install-recommends "${missing[@]}" >/dev/null
+    # One install at a time, by a lock on dpkg's folder (apt's own locks
+    # are other ones): legs that run side by side may each install.
+    (
+      flock -w 900 9 || exit 1
+      DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=900 \
+          --no-install-recommends "${missing[@]}" >/dev/null
+    ) 9</var/lib/dpkg
     mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -gt 0 ] || return 0
   fi
