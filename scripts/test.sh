@@ -286,6 +286,7 @@ stop_beside() { # stop_beside STATUS: an interrupt's end
   if [ "${#beside[@]}" -gt 0 ]; then
     kill -TERM -- "-${beside[1]}" 2>/dev/null
     wait "${beside[1]}" 2>/dev/null
+    echo "== leg: ${beside[0]}, beside the legs above, ended by the interrupt; log: build/${beside[0]}-leg.log"
   fi
   exit "$1"
 }
