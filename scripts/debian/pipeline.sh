@@ -13,10 +13,10 @@
 # all together (i386), piuparts, the amd64 and i386 packages installed side
 # by side, and reprotest on the .dsc (built with the nocheck profile). Two
 # nocheck builds, one by the build option alone and one by the build
-# profile alone, in a bookworm chroot that
-# has only the build dependencies of the nocheck profile, must compile no
-# test program and need no GoogleTest: bookworm's debhelper, unlike sid's,
-# does not turn the tests off by itself, so there debian/rules is tested.
+# profile alone, in a bookworm chroot that has only the build dependencies
+# of the nocheck profile, must compile no test program and need no
+# GoogleTest: bookworm's debhelper, unlike sid's, does not turn the tests
+# off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
 # stands, and must not change with build products, untracked files or
 # uncommitted changes; outside git, and inside another repository, it must

@@ -16,13 +16,14 @@
 # body for would give it any result, so it fails the proof too.
 #
 # CBMC stops at the first property it finds violated (--stop-on-fail): a
-# proof that holds costs the same, and a planted fault is found in a fifth
-# of the time that checking each remaining property again would take.
+# proof that holds costs the same, and a planted fault is found without
+# checking each remaining property again, in a quarter to a half of the time.
 #
 # Exits 0 when every property holds; 10 (CBMC's status) when one fails,
 # after printing "failed: " and the violated property's description, and
-# the counterexample, whose presence it checks; 1 on any other error. Its work folder WORK, with
-# CBMC's whole output in cbmc.log, stays when the proof does not pass.
+# the counterexample, whose presence it checks; 1 on any other error. Its
+# work folder WORK, with CBMC's whole output in cbmc.log, stays when the
+# proof does not pass.
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
