@@ -38,7 +38,7 @@ declare -A leg_about leg_packages
 
 # The areas (ctest labels, tests/README.md) whose tests each preset of a
 # leg must run; `plain` for the builds without a preset (version-bump,
-# bullseye's) and `proof` for the proof leg's. After its tests, a leg
+# bullseye's), `user-build` for that leg's and `proof` for the proof leg's. After its tests, a leg
 # fails, naming the area, when one of them ran no test
 # (scripts/lib/areas.sh), so that a leg cannot pass empty.
 # Analysis runs in x86_64 alone; memcheck neither cross-built nor sanitized;
@@ -48,6 +48,7 @@ declare -A leg_about leg_packages
 host_areas="verdicts header binary abi configure example consumers"
 declare -A preset_areas=(
   [x86_64]="$host_areas repository analysis memcheck" [plain]="$host_areas repository memcheck"
+  [user-build]="$host_areas repository memcheck"
   [sanitize]=$host_areas [tsan]=$host_areas [i686]="$host_areas memcheck"
   [fuzz]=fuzz [fuzz-i686]=fuzz
   [ubuntu-lto]="$host_areas memcheck" [fedora-lto]="$host_areas memcheck"
@@ -73,6 +74,10 @@ leg proof "first, as root, beside the legs after it up to the releases leg: CBMC
 leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
   clang-tidy cppcheck libbenchmark-dev
 leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test but the slow ones (memcheck's runs, the flag table, the 4 GiB name), in which the version plays no part (scripts/version_bump.sh)"
+# The tests as a package build or a user runs them, not as the presets do;
+# it needs root to build as another user, and compiles its own locale.
+leg user-build "as root, a plain x86_64 build as the user nobody, who cannot write the copy of the sources it builds, from a build folder whose path holds a blank and a non-ASCII byte, with Ninja, in the tr_TR.UTF-8 locale: every test but the slow ones, and nothing left in TMPDIR (scripts/user_build.sh)" \
+  locales
 leg sanitize "x86_64 with AddressSanitizer and UndefinedBehaviorSanitizer, any report failing it: every test but memcheck's, the reproducibility test, the static-library consumers and the flag table"
 leg tsan "x86_64 with ThreadSanitizer, a data race failing it: every test but memcheck's, the reproducibility test, the static-library consumers, the 4 GiB name and the flag table"
 # valgrind on 32-bit x86 needs the C library's debug symbols for that ABI.
@@ -241,6 +246,7 @@ run_leg() {
     fuzz) workflow fuzz && workflow fuzz-i686 ;;
     distflags) distflags_rows ;;
     version-bump) bash scripts/version_bump.sh && areas_ran build/version-bump/build plain ;;
+    user-build) read -ra areas <<<"${preset_areas[user-build]}" && bash scripts/user_build.sh "${areas[@]}" ;;
     proof) bash scripts/proof/run.sh </dev/null ;;
     releases) bash scripts/releases/run.sh </dev/null ;;
     musl) workflow musl && bash scripts/musl_i386_dev.sh build/musl-i386-dev && workflow musl-i686 ;;

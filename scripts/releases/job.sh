@@ -39,8 +39,11 @@ step() { # step NAME COMMAND...
   "$@" || { echo "== $release: $name failed"; return 1; }
 }
 
+# The plain build's folder is /tmp/b: a path that short moves the breaks
+# of CMake's wrapped messages, and the tests that read them must find
+# their words wherever the breaks fall, with Debian 11's CMake too.
 plain() {
-  local build=build/plain parent=build/parent
+  local build=/tmp/b parent=build/parent
   step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || return 1
   step build cmake --build "$build" || return 1

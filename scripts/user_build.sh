@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# user_build.sh AREA...
+# The tests as a distribution's package build or a user runs them, away
+# from everything the presets hold steady: a plain build with warnings as
+# errors, every tool required and the static library too, configured with
+# Ninja, of a copy of the sources that the builder cannot write, by a user
+# other than root (nobody, when run as root; else the caller), from a
+# build folder whose path holds a blank and a non-ASCII byte, in the
+# tr_TR.UTF-8 locale, where [a-z] does not match i and [A-Z] not I, with
+# HOME and TMPDIR folders of that user's own. Every test but the slow ones
+# must pass, each AREA (a ctest label, tests/README.md) must have run
+# tests (scripts/lib/areas.sh), and TMPDIR must be empty at the end.
+# The locale is compiled into the work folder (localedef, from the
+# locales package), so the system's locales are left as they are. The
+# work folder, under /var/tmp so that the other user can reach it, is
+# removed at the end whatever happened; the last test run's log is kept in
+# build/user-build/LastTest.log and, when a test failed, the build folder
+# with the work folders of the checks that failed in build/user-build/build.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+esac
+[ $# -ge 1 ] || { echo "usage: $0 AREA..." >&2; exit 2; }
+cd "$(dirname "$0")/.." || exit 1
+root=$PWD logs=$PWD/build/user-build
+
+work=$(mktemp -d /var/tmp/odbc-installer-user-build.XXXXXX) || exit 1
+# The copy of the sources is read-only for its owner too: give it back
+# the right to be removed.
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+chmod 755 "$work"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+user=$work/user
+build="$user/dossier ë/build"
+mkdir -p "$user/home" "$user/tmp" "${build%/*}" || exit 1
+[ "${#as_user[@]}" -eq 0 ] || chown -R nobody:nogroup "$user" || exit 1
+
+bash scripts/copy_sources.sh "$root" "$work/src" && chmod -R a-w,a+rX "$work/src" || exit 1
+mkdir -p "$work/locale" && localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" 2>/dev/null ||
+  [ -e "$work/locale/tr_TR.UTF-8/LC_CTYPE" ] ||
+  { echo "localedef could not make tr_TR.UTF-8 (Debian package locales)"; exit 1; }
+chmod -R a+rX "$work/locale"
+
+# as_builder COMMAND...: COMMAND as the builder, in its locale and folders.
+as_builder() {
+  "${as_user[@]}" env -C "$user" HOME="$user/home" TMPDIR="$user/tmp" LOCPATH="$work/locale" \
+    LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8 "$@"
+}
+locale=$(as_builder locale 2>&1 | sed -n 's/^LC_CTYPE=//p')
+[ "$locale" = '"tr_TR.UTF-8"' ] || { echo "the builder's locale did not take: LC_CTYPE=$locale"; exit 1; }
+echo "== as $(as_builder id -un), in tr_TR.UTF-8, sources (read-only) in $work/src, build in $build"
+
+as_builder cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || exit 1
+as_builder cmake --build "$build" || exit 1
+# shellcheck disable=SC2016 # $1 is the inner shell's
+as_builder sh -c 'cd "$1" && ctest --output-on-failure --no-tests=error -LE slow' sh "$build"
+status=$?
+cp "$build/Testing/Temporary/LastTest.log" "$logs/" 2>/dev/null
+if [ "$status" -ne 0 ]; then
+  # The work folders the failed checks kept are in the build folder.
+  cp -R "$build" "$logs/build"
+  echo "the build folder, with the work folders of the checks that failed, is kept in $logs/build"
+  exit 1
+fi
+as_builder bash "$work/src/scripts/lib/areas.sh" "$build" "$@" || exit 1
+
+left=$(cd "$user/tmp" && find . -mindepth 1 -maxdepth 1)
+if [ -n "$left" ]; then
+  echo "the tests left this in TMPDIR:"
+  printf '%s\n' "$left"
+  exit 1
+fi
+echo "as a user who cannot write the sources, from \"$build\", in tr_TR.UTF-8, every test but the slow ones passes and TMPDIR is left empty"
