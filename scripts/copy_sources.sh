@@ -10,6 +10,7 @@ set -eu
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
 esac
+[ "$#" -eq 2 ] || { echo "usage: $0 SOURCE COPY" >&2; exit 2; }
 source=$1 copy=$2
 rm -rf "$copy"
 mkdir -p "$copy"

@@ -3,11 +3,12 @@
 # example.sh
 # Builds the library and its example program into build/example/ (no tests,
 # nothing downloaded) and runs the example on an acceptable name, one with a
-# reserved character and one that is too long. CMake's output goes to
-# build/example.log, shown only when the build fails. It installs make
-# first when the machine lacks it and it runs as root, and names it to
-# install otherwise. It exits 0 when the example exits 1, as it must for the
-# two names it refuses.
+# reserved character and one that is too long. It installs make first,
+# through apt-get, when the machine lacks it and it runs as root, and names
+# it to install otherwise; nothing else is installed. apt's and CMake's
+# output go to build/example.log, shown only when a step fails, so that
+# what it prints is the example's. It exits 0 when the example exits 1, as
+# it must for the two names it refuses.
 set -eu
 case ${1:-} in
   "") ;;
@@ -16,22 +17,30 @@ case ${1:-} in
 esac
 cd "$(dirname "$0")/.."
 
+# apt's and CMake's output go to a log, shown only when a step fails, so
+# that what is printed is the example's (apt's "debconf: delaying package
+# configuration" line included).
+log=build/example.log
+mkdir -p build
+: >"$log"
+
 # cmake only recommends make; without it nothing builds.
 if ! command -v make >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make >/dev/null
+    if ! { apt-get update -qq &&
+           DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make; } >>"$log" 2>&1; then
+      cat "$log"
+      echo "installing make failed; its log: $log"
+      exit 1
+    fi
   else
     echo "make is missing; install it first, for example: sudo apt-get install make"
     exit 1
   fi
 fi
 
-# CMake's own output goes to a log, shown only when the build fails, so
-# that what is printed is the example's.
-log=build/example.log
-mkdir -p build
 if ! { cmake -S . -B build/example -DBUILD_TESTING=OFF &&
-       cmake --build build/example --parallel; } >"$log" 2>&1; then
+       cmake --build build/example --parallel; } >>"$log" 2>&1; then
   cat "$log"
   echo "the build failed; its log: $log"
   exit 1

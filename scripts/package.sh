@@ -17,8 +17,10 @@
 # In a git checkout the sources are the committed tree of HEAD (git
 # archive), debian/ included: nothing untracked or uncommitted reaches a
 # package, and one commit gives the same bytes wherever it is built.
-# Elsewhere they are the tree without build/, obj-*/, any other folder that
-# holds a CMakeCache.txt, and .git. The upstream tarball is those sources
+# Elsewhere, and in a checkout where git is not installed (apt-get
+# build-dep does not bring it; it says so), they are the work tree without
+# build/, obj-*/, any other folder that holds a CMakeCache.txt, and .git,
+# uncommitted changes included. The upstream tarball is those sources
 # without debian/, in name order, owned by 0:0, with normalised modes and
 # every time stamp the changelog's date, so both ways give the same bytes
 # for the same files. The packages are built from that tarball and the
@@ -52,7 +54,11 @@ if command -v git >/dev/null 2>&1 &&
   mkdir "$sources"
   git -C "$root" archive --format=tar HEAD | tar -C "$sources" -xf -
 else
-  echo "== the sources: the work tree $root (not a git checkout)"
+  if [ -e "$root/.git" ] && ! command -v git >/dev/null 2>&1; then
+    echo "== the sources: the work tree $root, uncommitted changes included (git is not installed; install it to package the commit HEAD)"
+  else
+    echo "== the sources: the work tree $root (not a git checkout)"
+  fi
   "$root/scripts/copy_sources.sh" "$root" "$sources"
 fi
 # The modes as the upstream tarball has them, for debian/ too: neither the

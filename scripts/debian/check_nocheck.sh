@@ -9,6 +9,7 @@ set -eu
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
+[ "$#" -eq 2 ] || { echo "usage: $0 NOCHECK_LOG CHECKED_LOG" >&2; exit 2; }
 nocheck=$1 checked=$2
 compiled=' -c [^ ]*/'
 grep -Eq "${compiled}installer/SQLValidDSN\\.cpp\$" "$nocheck" ||

@@ -10,6 +10,7 @@ set -eu
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
+[ "$#" -eq 1 ] || { echo "usage: $0 CHANGES" >&2; exit 2; }
 changes=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(dirname "$changes")

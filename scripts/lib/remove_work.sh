@@ -8,6 +8,7 @@ set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
+[ "$#" -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
 work=$1
 for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
   umount -l "$mount"

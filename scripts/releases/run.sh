@@ -15,7 +15,8 @@
 #                the machine's bullseye security source lacks the
 #                libc6:i386 that matches its amd64 libc6.
 # The project goes in as it is in the work tree (scripts/releases/job.sh runs
-# there). The chroots run side by side, as many as the cores allow; each
+# there). The chroots run side by side, one per two cores (at least one,
+# at most one a release), each with its share of the cores; each
 # prints its tool versions with its results, and its whole log stays in
 # build/releases/. It runs as root on Debian and installs mmdebstrap if it
 # lacks it. Any failed release fails the leg, by name; every chroot and

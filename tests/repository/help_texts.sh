@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # help_texts.sh SOURCE_DIR
-# Every script under SOURCE_DIR/scripts takes -h and --help, and every
+# Every script under SOURCE_DIR/scripts that is run (one that starts with
+# #!; the helpers of scripts/lib/ that are sourced do not) takes -h and
+# --help, and every
 # script of SOURCE_DIR that does prints its whole header comment (the
 # comment after the #! and licence lines) on standard output and exits 0: the first header line first, the last one last, no
 # line left out. A copy of each script whose header has grown by forty

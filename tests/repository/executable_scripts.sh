@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# executable_scripts.sh SOURCE_DIR BUILD_DIR [--configure]
+# Every test registered in BUILD_DIR runs a command that ctest can start:
+# each command under SOURCE_DIR, and each check that tests/lib/refuses.sh
+# runs, has its run bit (a script without it shows only as "Not Run" with
+# "permission denied"). The commands are read from ctest itself
+# (--show-only=json-v1, run in BUILD_DIR, since --test-dir needs CMake
+# 3.20), so a test registered by any means is seen. With --configure,
+# SOURCE_DIR is first configured into BUILD_DIR: a stand-in project.
+set -u
+source=$(cd "$1" && pwd) build=$2
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+if [ "${3:-}" = --configure ]; then
+  rm -rf "$build"
+  cmake -S "$source" -B "$build" >/dev/null || { echo "the configure of $source failed"; exit 1; }
+fi
+json=$(cd "$build" && ctest --show-only=json-v1) || { echo "ctest --show-only=json-v1 failed in $build"; exit 1; }
+
+# Each test's name, then its command's words, one a line, as JSON strings
+# undone (\", \\, \/ and \uXXXX, as UTF-8 bytes); a test a record ended by
+# an empty line.
+commands=$(LC_ALL=C awk '
+  function utf8(code) {
+    if (code < 128) return sprintf("%c", code)
+    if (code < 2048) return sprintf("%c%c", 192 + int(code / 64), 128 + code % 64)
+    return sprintf("%c%c%c", 224 + int(code / 4096), 128 + int(code / 64) % 64, 128 + code % 64)
+  }
+  function unquote(s,   out, c, i) {
+    sub(/^[ \t]*"/, "", s); sub(/",?[ \t]*$/, "", s)
+    out = ""
+    for (i = 1; i <= length(s); i++) {
+      c = substr(s, i, 1)
+      if (c != "\\") { out = out c; continue }
+      c = substr(s, ++i, 1)
+      if (c == "u") { out = out utf8(hex(substr(s, i + 1, 4))); i += 4 }
+      else out = out c
+    }
+    return out
+  }
+  function hex(s,   n, i) {
+    n = 0
+    for (i = 1; i <= 4; i++) n = n * 16 + index("0123456789abcdef", tolower(substr(s, i, 1))) - 1
+    return n
+  }
+  /^      "command" : $/ { in_command = 1; words = ""; next }
+  in_command && /^      \[$/ { next }
+  in_command && /^      \],?$/ { in_command = 0; next }
+  in_command { words = words unquote($0) "\n"; next }
+  /^      "name" : / && words != "" { printf "%s\n%s\n", unquote(substr($0, index($0, ":") + 1)), words; words = "" }
+' <<<"$json")
+
+checked=0
+while IFS= read -r name; do
+  [ -n "$name" ] || continue
+  words=()
+  while IFS= read -r word && [ -n "$word" ]; do
+    words+=("$word")
+  done
+  [ "${#words[@]}" -gt 0 ] || continue
+  programs=("${words[0]}")
+  # refuses.sh [--line] STATUS TEXT COMMAND ...: the check it runs too.
+  if [ "${words[0]##*/}" = refuses.sh ]; then
+    first=3
+    [ "${words[1]:-}" = --line ] && first=4
+    [ -n "${words[$first]:-}" ] && programs+=("${words[$first]}")
+  fi
+  for program in "${programs[@]}"; do
+    case $program in "$source"/*) ;; *) continue ;; esac
+    checked=$((checked + 1))
+    [ -x "$program" ] || fail "the test $name runs ${program#"$source"/}, which is not executable (chmod +x; git add --chmod=+x)"
+  done
+done <<<"$commands"
+[ "$checked" -gt 0 ] || { echo "no test of $build runs a command under $source"; exit 1; }
+finish "the $checked commands under $source that the tests of $build run are executable"
