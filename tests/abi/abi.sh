@@ -22,8 +22,10 @@
 set -u
 baseline=$1 library=$2
 shift 2
-# readelf translates its output; the pattern below is the C locale's.
-export LC_ALL=C
+# readelf translates its output; the pattern below is the C locale's,
+# which check.sh sets.
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 if ! readelf -SW "$library" | grep -Eq '[[:space:]]\.z?debug_info[[:space:]]'; then
   echo "$library: no .debug_info: abidiff would see no types, so the ABI cannot be compared"

@@ -19,6 +19,8 @@
 set -eu
 library=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 case $library in
   *.a) table=--syms archive=1 ;;
   *) table=--dyn-syms archive=0 ;;

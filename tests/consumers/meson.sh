@@ -20,7 +20,6 @@ cxxflags=${10}
 # shellcheck disable=SC2086
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
-export LC_ALL=C
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 

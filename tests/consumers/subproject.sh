@@ -45,11 +45,11 @@ for use in subdirectory fetchcontent; do
 
   # An untyped entry is one the caller gave on the command line, such as
   # the triplet cmake/toolchains/cross.cmake takes: the caller's, not the library's.
-  entries=$(sed -n -e '/^[A-Z_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[A-Z_]*\):.*/\1/p' \
+  entries=$(sed -n -e '/^[[:upper:]_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[[:upper:]_]*\):.*/\1/p' \
     "$build/CMakeCache.txt" | sort | xargs)
   [ "$entries" = "$subproject_options" ] ||
     fail "$use: the parent's cache has '$entries', expected '$subproject_options'"
-  ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[A-Z_]*):' "$build/CMakeCache.txt" | xargs)
+  ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[[:upper:]_]*):' "$build/CMakeCache.txt" | xargs)
   [ -z "$ctest_entries" ] || fail "$use: CTest's entries reached the parent's cache: $ctest_entries"
 
   cmake --install "$build" --prefix "$work/$use-prefix" >/dev/null || fail "$use: install failed"
