@@ -29,17 +29,17 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --instal
 
 # A fixture is copied with the user's program beside it, and for the
 # cmake module with the library's sources under subprojects/.
-copy_fixture() { # copy_fixture FIXTURE COPY
-  cp -R "$here/meson/$1" "$2" && cp "$here/consumer.c" "$2/"
+copy_fixture() { # copy_fixture FIXTURE: into $work/FIXTURE
+  writable_copy "$here/meson/$1" "$here/consumer.c" "$work" && mv "$work/consumer.c" "$work/$1/"
 }
-copy_fixture installed "$work/installed"
-copy_fixture subproject "$work/subproject"
+copy_fixture installed
+copy_fixture subproject
 "$source/scripts/copy_sources.sh" "$source" "$work/subproject/subprojects/odbc_installer"
 
-# route | fixture | kind | meson options
+# route | fixture | kind | meson options (the paths are added below, whole)
 rows="
 pkg-config installed shared -Dmethod=pkg-config
-cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir"
+cmake      installed shared -Dmethod=cmake"
 # The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
 # which the README describes: with Meson 0.56 (Debian 11) the program of
 # the shared route does not need the shared library.

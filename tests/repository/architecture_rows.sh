@@ -16,7 +16,7 @@ work_folder "$work"
 while IFS='|' read -r expected row; do
   rm -rf "$work"
   mkdir -p "$work"
-  cp -R "$source/cmake" "$work/"
+  writable_copy "$source/cmake" "$work"
   printf '%s\n' "$row" >>"$work/cmake/architectures.txt"
   if out=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
     fail "accepted:$row"
@@ -41,7 +41,7 @@ ROWS
 
 # A table of comments alone is refused too, where it is read.
 mkdir -p "$work/empty"
-cp -R "$source/cmake" "$work/empty/"
+writable_copy "$source/cmake" "$work/empty"
 grep '^#' "$source/cmake/architectures.txt" >"$work/empty/cmake/architectures.txt"
 if out=$("$cmake" -DCHECK=ON -P "$work/empty/cmake/write_presets.cmake" 2>&1); then
   fail "accepted a table without rows"

@@ -100,8 +100,8 @@ for script in "${scripts[@]}"; do
   copy=$scratch/grown/$script
   rm -rf "$scratch/grown"
   mkdir -p "${copy%/*}" "$scratch/grown/cmake"
-  cp -R "$source/scripts" "$scratch/grown/"
-  cp "$source/cmake/architectures.txt" "$scratch/grown/cmake/"
+  writable_copy "$source/scripts" "$scratch/grown"
+  writable_copy "$source/cmake/architectures.txt" "$scratch/grown/cmake"
   last=$(header "$source/$script" | wc -l)
   # Forty lines more, before the header's last line.
   awk -v last="$last" 'NR == 1 && /^#!/ { print; next }

@@ -38,8 +38,7 @@ has_presets() {
 has_presets "$source" "${cross_rows[@]}"
 
 work_folder "$work"
-cp "$source/CMakePresets.json" "$work/"
-cp -R "$source/cmake" "$work/"
+writable_copy "$source/CMakePresets.json" "$source/cmake" "$work"
 echo 'zz64 | cross | zz64 | zz64-linux-gnu | zz64 | qemu-zz64 | 64 | big | ZZ | a row to check the check' \
   >>"$work/cmake/architectures.txt"
 if stale=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
