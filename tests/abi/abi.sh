@@ -34,8 +34,7 @@ fi
 
 suppressions=()
 if [ "$#" -gt 0 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  scratch_folder
   symbols=$(IFS='|'; echo "$*")
   printf '[suppress_function]\n  symbol_name_regexp = ^(%s)$\n' "$symbols" >"$work/start_files.suppr"
   suppressions=(--suppressions "$work/start_files.suppr")

@@ -13,7 +13,7 @@ set -u
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
-work_folder "$(mktemp -d)"
+scratch_folder
 scratch=$work
 
 # The scripts with a case label for -h | --help, outside version control
