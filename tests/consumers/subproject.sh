@@ -37,8 +37,14 @@ for use in subdirectory fetchcontent; do
   cmake --build "$build" >"$build.build.log" 2>&1 ||
     { cat "$build.build.log"; fail "$use: build failed"; continue; }
 
-  targets=$(cmake --build "$build" --target help)
-  unwanted=$(grep -Eo '(Continuous|Experimental|Nightly)[A-Za-z]*|SQLValidDSN_test|allocation_test|c_consumer|validate_dsn' <<<"$targets" | sort -u)
+  # The targets' names, whole, from the lines `... NAME` (Makefiles) or
+  # `NAME: RULE` (Ninja); a folder's own target, FOLDER/NAME, by its NAME.
+  # The list also names object files by their paths, which may hold any
+  # word: a name is never looked for inside another.
+  targets=$(cmake --build "$build" --target help |
+    sed -n -e 's/^\.\.\. \([^ ]*\).*/\1/p' -e 's/^\([^ :]*\): [^ ]*$/\1/p' | sed 's|.*/||')
+  grep -qx app <<<"$targets" || fail "$use: no target app among the parent's targets: ${targets//$'\n'/ }"
+  unwanted=$(grep -Ex '(Continuous|Experimental|Nightly)[[:alpha:]]*|SQLValidDSN_test|allocation_test|c_consumer|validate_dsn' <<<"$targets" | sort -u)
   [ -z "$unwanted" ] || fail "$use: the parent's build has targets of the library's:" $unwanted
   dart=$(find "$build" -name DartConfiguration.tcl)
   [ -z "$dart" ] || fail "$use: the library wrote $dart"
