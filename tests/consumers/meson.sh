@@ -10,8 +10,12 @@
 # consumer labelled shared, must be refused by that check. The static rows
 # of the installed library run when STATIC is ON (the archive was built), and the
 # cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
-# compiler links a program that runs, which needs a C++ runtime. The
-# compilers and their flags are the build's. Meson also links with CFLAGS
+# compiler links a program that runs, which needs a C++ runtime. Where
+# the prefix's path holds a byte outside ASCII, the pkg-config routes are
+# left out, saying so: pkg-config puts a backslash before each byte of such
+# a character, and Meson 1.0, which decodes pkg-config's output as UTF-8,
+# stops there with an unhandled UnicodeDecodeError. The compilers and
+# their flags are the build's. Meson also links with CFLAGS
 # and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
 # name, which Meson keeps on every command line, its own checks included.
 set -u
@@ -57,8 +61,14 @@ if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
 cmake      installed static -Dmethod=cmake -Dstatic=true
-pkg-config installed planted-shared -Dmethod=pkg-config -Dstatic=true"
+cmake      installed planted-shared -Dmethod=cmake -Dstatic=true"
 fi
+case $prefix in
+  *[![:ascii:]]*)
+    echo "Meson $meson_version: the pkg-config routes are left out: $prefix is not ASCII, and" \
+      "Meson fails on the bytes pkg-config escapes there (an unhandled UnicodeDecodeError)"
+    rows=$(grep -v '^pkg-config ' <<<"$rows") ;;
+esac
 
 # needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared,
 # and does not if it is static; else says what it needs.
@@ -71,14 +81,17 @@ needs() {
   esac
 }
 
-while read -r route fixture kind options; do
+while read -r route fixture kind row_options; do
   [ -n "$route" ] || continue
   name=$route-$kind
   echo "== $name"
-  # shellcheck disable=SC2086
+  read -r -a options <<<"$row_options"
+  if [ "$fixture" = installed ]; then
+    options+=(-Dodbc_installer_libdir="$prefix/$libdir")
+  fi
   if ! CC=$cc CXX=$cxx CFLAGS=$cflags CXXFLAGS=$cxxflags \
        PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
-       meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" $options \
+       meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" "${options[@]}" \
          >"$work/$name.log" 2>&1 ||
      ! ninja -C "$work/$name" >>"$work/$name.log" 2>&1; then
     cat "$work/$name.log"
