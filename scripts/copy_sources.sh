@@ -5,7 +5,9 @@
 # out version control and build folders: build/, debhelper's obj-*/, and
 # any other folder that holds a CMakeCache.txt, whatever its name. A build
 # folder inside the sources would otherwise be copied into itself when
-# COPY lies in it.
+# COPY lies in it. The copy is made writable by its owner: SOURCE may be
+# read-only (a read-only mount, a store), and a copy is made to be changed
+# or built in.
 set -eu
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
@@ -16,3 +18,4 @@ rm -rf "$copy"
 mkdir -p "$copy"
 tar -C "$source" --exclude=./build --exclude=./.git --exclude='./obj-*' \
   --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
+chmod -R u+w "$copy"

@@ -22,8 +22,10 @@
 set -u
 baseline=$1 library=$2
 shift 2
-# readelf translates its output; the pattern below is the C locale's.
-export LC_ALL=C
+# readelf translates its output; the pattern below is the C locale's,
+# which check.sh sets.
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 if ! readelf -SW "$library" | grep -Eq '[[:space:]]\.z?debug_info[[:space:]]'; then
   echo "$library: no .debug_info: abidiff would see no types, so the ABI cannot be compared"
@@ -32,8 +34,7 @@ fi
 
 suppressions=()
 if [ "$#" -gt 0 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  scratch_folder
   symbols=$(IFS='|'; echo "$*")
   printf '[suppress_function]\n  symbol_name_regexp = ^(%s)$\n' "$symbols" >"$work/start_files.suppr"
   suppressions=(--suppressions "$work/start_files.suppr")

@@ -19,6 +19,8 @@
 set -eu
 library=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 case $library in
   *.a) table=--syms archive=1 ;;
   *) table=--dyn-syms archive=0 ;;
@@ -31,8 +33,7 @@ esac
 files=("$library")
 if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
   command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  scratch_folder
   absolute=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
   (cd "$work" && ar x "$absolute")
   files=("$work"/*)

@@ -7,6 +7,8 @@ set -eu
 source=$1 work=$2 c_flags=$3 cxx_flags=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 
 rm -rf "$work"
 "$here/../lib/build_copy.sh" "$source" "$work/src" "$work/build" \

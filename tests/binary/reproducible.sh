@@ -17,6 +17,8 @@ set -eu
 source=$1 work=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 # The link names the versioned file, whatever the version.
 library=libodbc_installer.so
 

@@ -96,7 +96,7 @@ for part in MAJOR MINOR PATCH; do
   sed -i "/^#define ODBC_INSTALLER_VERSION_$part /d" "$copy/include/odbc_installer.h"
   if out=$(cmake -S "$copy" -B "$copy/build" -DBUILD_TESTING=OFF "$@" 2>&1); then
     fail "$row: the configure passed: $(grep -m1 'odbc_installer' <<<"$out")"
-  elif ! grep -Fq "defines no ODBC_INSTALLER_VERSION_$part" <<<"$out"; then
+  elif ! says "defines no ODBC_INSTALLER_VERSION_$part" "$out"; then
     fail "$row: the configure failed for another reason: $out"
   fi
 done

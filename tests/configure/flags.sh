@@ -86,9 +86,9 @@ check() {
     # shared object would be: the archive needs no C++ runtime, and a
     # toolchain may have none.
     local cc cxxflags ldflags
-    cc=$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-    eval "cxxflags=($(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
-    eval "ldflags=($(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[A-Z]*=//p' "$build/CMakeCache.txt"))"
+    cc=$(sed -n 's/^CMAKE_C_COMPILER:[[:upper:]]*=//p' "$build/CMakeCache.txt")
+    eval "cxxflags=($(sed -n 's/^CMAKE_CXX_FLAGS:[[:upper:]]*=//p' "$build/CMakeCache.txt"))"
+    eval "ldflags=($(sed -n 's/^CMAKE_SHARED_LINKER_FLAGS:[[:upper:]]*=//p' "$build/CMakeCache.txt"))"
     "$cc" "${cxxflags[@]}" "${ldflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$build/libodbc_installer.a" \
       -Wl,--no-whole-archive -o "$build/probe.so" >>"$build.log" 2>&1 ||
       { cat "$build.log"; fail "$row: libodbc_installer.a does not link into a shared object"; }

@@ -3,13 +3,17 @@
 # install_consumers.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
 # Installs the build into a fresh prefix and builds and runs a consumer
 # through pkg-config and a plain compiler call there. Then moves the prefix
-# elsewhere and, against the moved tree alone, builds and runs a consumer
-# through find_package and one through pkg-config with the prefix variable
-# set to the new place: every file but the .pc file, which names its prefix
-# as pkg-config expects, must locate the rest relative to itself. The CMake
+# elsewhere, to a path that holds a blank and a byte outside ASCII whatever
+# the build folder's, and, against the moved tree alone, builds and runs a
+# consumer through find_package and one through pkg-config with the prefix
+# variable set to the new place: every file but the .pc file, which names
+# its prefix as pkg-config expects, must locate the rest relative to
+# itself, and pkg-config's words are read as a shell reads them. The CMake
 # package must give its imported target the include folder alone, nothing
 # of the library's own build, and must be found for VERSION and for older
-# versions of the same major version only.
+# versions of the same major version only. Installed for the system prefix
+# /usr (under DESTDIR), pkg-config must print -lodbc_installer alone: it
+# drops -I/usr/include and -L/usr/LIBDIR, the system's folders.
 #
 # With --static, the static archive installed beside is checked in the
 # moved tree too: SQLValidDSN its only global symbol, objects that link
@@ -27,12 +31,13 @@ if [ "$1" = --static ]; then
 fi
 build=$1 work=$2 libdir=$3 version=$4 cc=$5
 shift 5
-cflags="$*"
+cflags=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 run=(${ODBC_INSTALLER_EMULATOR:-})
+# shellcheck source=tests/lib/check.sh
+source "$here/../lib/check.sh"
 
-rm -rf "$work"
-mkdir -p "$work"
+work_folder "$work"
 cmake --install "$build" --prefix "$work/staged" >/dev/null
 prefix=$work/staged
 
@@ -53,42 +58,57 @@ done
 # configuration. A compile or link option made PUBLIC in the library's
 # build would show here as one more INTERFACE_ property.
 properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.cmake |
-  grep -oE '\bINTERFACE_[A-Z_]+' | sort -u | xargs)
+  grep -oE '\bINTERFACE_[[:upper:]_]+' | sort -u | xargs)
 [ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||
   { echo "the imported target carries $properties, expected INTERFACE_INCLUDE_DIRECTORIES alone"; exit 1; }
+
+# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to the words that
+# pkg-config prints, read as the shell of a make rule or a user's command
+# line reads them: pkg-config puts a backslash before a blank and before
+# each byte outside ASCII in a path. Split on blanks, the words would keep
+# the backslashes and break at the blanks.
+pkg_config_words() {
+  local line
+  line=$(pkg-config "${@:2}") || return 1
+  echo "pkg-config ${*:2}: $line"
+  eval "$1=($line)"
+}
 
 # pkg-config_consumer NAME [PKG_CONFIG_FLAG...]: build and run consumer.c
 # with the flags pkg-config gives.
 pkg_config_consumer() {
   local name=$1 pc_cflags pc_libs
   shift
-  pc_cflags=$(pkg-config "$@" --cflags odbc_installer)
-  pc_libs=$(pkg-config "$@" --libs odbc_installer)
-  echo "Cflags: $pc_cflags"
-  echo "Libs: $pc_libs"
-  case " $pc_cflags " in
+  pkg_config_words pc_cflags "$@" --cflags odbc_installer
+  pkg_config_words pc_libs "$@" --libs odbc_installer
+  case " ${pc_cflags[*]} " in
     *" -D"*) echo "a build-only define leaks into Cflags"; exit 1 ;;
   esac
-  # shellcheck disable=SC2086
-  "$cc" $cflags "$here/consumer.c" $pc_cflags $pc_libs -o "$work/$name"
+  if [ "${#pc_cflags[@]}" -ne 1 ] || [ "${pc_cflags[0]}" != "-I$prefix/include" ]; then
+    echo "Cflags give $(printf '[%s] ' "${pc_cflags[@]}"), expected [-I$prefix/include]"
+    exit 1
+  fi
+  "$cc" "${cflags[@]}" "$here/consumer.c" "${pc_cflags[@]}" "${pc_libs[@]}" -o "$work/$name"
   LD_LIBRARY_PATH="$prefix/$libdir" "${run[@]}" "$work/$name"
 }
 
 echo "== pkg-config consumer, where the tree was installed"
 PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer pkg_config_consumer
-grep -qx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
+grep -Fqx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
   { echo "the .pc file does not name the prefix it was installed into"; exit 1; }
 
-mv "$work/staged" "$work/moved"
-prefix=$work/moved
-if grep -rIl --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
+# A blank and a byte outside ASCII (UTF-8's e with diaeresis), which
+# pkg-config's output escapes.
+prefix="$work/moved pr"$'\xc3\xab'"fix"
+mv "$work/staged" "$prefix"
+if grep -rIlF --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
   echo "the files above still name the prefix they were installed into"
   exit 1
 fi
 
 echo "== find_package consumer, in the moved tree"
 cmake -S "$here/find_package" -B "$work/find_package" -DCMAKE_C_COMPILER="$cc" \
-  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="${cflags[*]}" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >/dev/null
 cmake --build "$work/find_package" >/dev/null
 "${run[@]}" "$work/find_package/consumer"
@@ -98,7 +118,7 @@ IFS=. read -r major minor patch <<<"$version"
 # wanted version | found (1) or not (0): the same major version, not newer.
 while read -r wanted found; do
   if cmake -S "$here/find_package" -B "$work/find_version" -DCMAKE_C_COMPILER="$cc" \
-       -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" -DWANTED_VERSION="$wanted" \
+       -DCMAKE_C_FLAGS="${cflags[*]}" -DCMAKE_PREFIX_PATH="$prefix" -DWANTED_VERSION="$wanted" \
        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
        >/dev/null 2>&1; then
     got=1
@@ -121,6 +141,17 @@ echo "== pkg-config consumer, in the moved tree"
 PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer moved_consumer \
   --define-variable=prefix="$prefix"
 
+echo "== pkg-config on the system prefix"
+DESTDIR="$work/system" cmake --install "$build" --prefix /usr >/dev/null
+words=()
+for flags in --cflags "--static --cflags"; do
+  # shellcheck disable=SC2086 # the flags are words
+  PKG_CONFIG_LIBDIR="$work/system/usr/$libdir/pkgconfig" PKG_CONFIG_SYSTEM_LIBRARY_PATH="/usr/$libdir" \
+    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg_config_words words $flags --libs odbc_installer
+  [ "${words[*]}" = -lodbc_installer ] ||
+    { echo "on /usr, pkg-config $flags --libs gives '${words[*]}', expected '-lodbc_installer'"; exit 1; }
+done
+
 [ "$static" -eq 1 ] || exit 0
 
 echo "== the static archive, in the moved tree"
@@ -130,8 +161,7 @@ archive=$prefix/$libdir/libodbc_installer.a
 
 # Code that is not position-independent needs text relocations in a
 # shared object, which -z text refuses.
-# shellcheck disable=SC2086
-"$cc" $cflags -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
+"$cc" "${cflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
   -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
 
 # static_consumer PROGRAM: it runs, judging its table, and needs no shared
@@ -145,11 +175,10 @@ static_consumer() {
 }
 
 echo "== pkg-config --static, linked with -static"
-libs=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --define-variable=prefix="$prefix" \
-  --static --cflags --libs odbc_installer)
-echo "pkg-config --static --cflags --libs: $libs"
-# shellcheck disable=SC2086
-"$cc" $cflags -static "$here/consumer.c" $libs -o "$work/pkg_config_static"
+libs=()
+PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_words libs --define-variable=prefix="$prefix" \
+  --static --cflags --libs odbc_installer
+"$cc" "${cflags[@]}" -static "$here/consumer.c" "${libs[@]}" -o "$work/pkg_config_static"
 if LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
   echo "pkg_config_static is not static"
   exit 1
@@ -161,7 +190,7 @@ static_consumer "$work/pkg_config_static"
 # -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
 # code, and the consumers above and below are built with the same flags.
 lto='' fat=''
-for flag in $cflags; do
+for flag in "${cflags[@]}"; do
   case $flag in
     -flto | -flto=*) lto=yes ;;
     -fno-lto) lto= ;;
@@ -173,15 +202,14 @@ if [ -n "$lto" ] && [ -z "$fat" ]; then
   echo "== no consumer without LTO: the flags make LTO objects alone"
 else
   echo "== compiled and linked without LTO"
-  # shellcheck disable=SC2086
-  "$cc" $cflags -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto" ||
+  "$cc" "${cflags[@]}" -fno-lto -I"$prefix/include" "$here/consumer.c" "$archive" -o "$work/without_lto" ||
     { echo "a consumer built without LTO does not link $archive"; exit 1; }
   static_consumer "$work/without_lto"
 fi
 
 echo "== CMake: odbc_installer::odbc_installer_static"
 cmake -S "$here/find_package" -B "$work/find_package_static" -DCMAKE_C_COMPILER="$cc" \
-  -DCMAKE_C_FLAGS="$cflags" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="${cflags[*]}" -DCMAKE_PREFIX_PATH="$prefix" \
   -DWANTED_TARGET=odbc_installer::odbc_installer_static \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF >/dev/null
 cmake --build "$work/find_package_static" >/dev/null
@@ -189,7 +217,7 @@ static_consumer "$work/find_package_static/consumer"
 
 echo "== CMake: this project inside another, BUILD_SHARED_LIBS off"
 cmake -S "$source/tests/consumers/subproject" -B "$work/subproject_static" -DPARENT_LIBRARY_SOURCE="$source" \
-  -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="$cflags" \
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_COMPILER="$cc" -DCMAKE_C_FLAGS="${cflags[*]}" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$cxxflags" >/dev/null
 cmake --build "$work/subproject_static" >/dev/null
 static_consumer "$work/subproject_static/app"

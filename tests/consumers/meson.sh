@@ -10,8 +10,12 @@
 # consumer labelled shared, must be refused by that check. The static rows
 # of the installed library run when STATIC is ON (the archive was built), and the
 # cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
-# compiler links a program that runs, which needs a C++ runtime. The
-# compilers and their flags are the build's. Meson also links with CFLAGS
+# compiler links a program that runs, which needs a C++ runtime. Where
+# the prefix's path holds a byte outside ASCII, the pkg-config routes are
+# left out, saying so: pkg-config puts a backslash before each byte of such
+# a character, and Meson 1.0, which decodes pkg-config's output as UTF-8,
+# stops there with an unhandled UnicodeDecodeError. The compilers and
+# their flags are the build's. Meson also links with CFLAGS
 # and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
 # name, which Meson keeps on every command line, its own checks included.
 set -u
@@ -20,7 +24,6 @@ cxxflags=${10}
 # shellcheck disable=SC2086
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
-export LC_ALL=C
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
@@ -30,17 +33,17 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --instal
 
 # A fixture is copied with the user's program beside it, and for the
 # cmake module with the library's sources under subprojects/.
-copy_fixture() { # copy_fixture FIXTURE COPY
-  cp -R "$here/meson/$1" "$2" && cp "$here/consumer.c" "$2/"
+copy_fixture() { # copy_fixture FIXTURE: into $work/FIXTURE
+  writable_copy "$here/meson/$1" "$here/consumer.c" "$work" && mv "$work/consumer.c" "$work/$1/"
 }
-copy_fixture installed "$work/installed"
-copy_fixture subproject "$work/subproject"
+copy_fixture installed
+copy_fixture subproject
 "$source/scripts/copy_sources.sh" "$source" "$work/subproject/subprojects/odbc_installer"
 
-# route | fixture | kind | meson options
+# route | fixture | kind | meson options (the paths are added below, whole)
 rows="
 pkg-config installed shared -Dmethod=pkg-config
-cmake      installed shared -Dmethod=cmake -Dodbc_installer_libdir=$prefix/$libdir"
+cmake      installed shared -Dmethod=cmake"
 # The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
 # which the README describes: with Meson 0.56 (Debian 11) the program of
 # the shared route does not need the shared library.
@@ -58,8 +61,14 @@ if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
 cmake      installed static -Dmethod=cmake -Dstatic=true
-pkg-config installed planted-shared -Dmethod=pkg-config -Dstatic=true"
+cmake      installed planted-shared -Dmethod=cmake -Dstatic=true"
 fi
+case $prefix in
+  *[![:ascii:]]*)
+    echo "Meson $meson_version: the pkg-config routes are left out: $prefix is not ASCII, and" \
+      "Meson fails on the bytes pkg-config escapes there (an unhandled UnicodeDecodeError)"
+    rows=$(grep -v '^pkg-config ' <<<"$rows") ;;
+esac
 
 # needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared,
 # and does not if it is static; else says what it needs.
@@ -72,14 +81,17 @@ needs() {
   esac
 }
 
-while read -r route fixture kind options; do
+while read -r route fixture kind row_options; do
   [ -n "$route" ] || continue
   name=$route-$kind
   echo "== $name"
-  # shellcheck disable=SC2086
+  read -r -a options <<<"$row_options"
+  if [ "$fixture" = installed ]; then
+    options+=(-Dodbc_installer_libdir="$prefix/$libdir")
+  fi
   if ! CC=$cc CXX=$cxx CFLAGS=$cflags CXXFLAGS=$cxxflags \
        PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" \
-       meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" $options \
+       meson setup "$work/$name" "$work/$fixture" -Dcmake_prefix_path="$prefix" "${options[@]}" \
          >"$work/$name.log" 2>&1 ||
      ! ninja -C "$work/$name" >>"$work/$name.log" 2>&1; then
     cat "$work/$name.log"

@@ -37,19 +37,25 @@ for use in subdirectory fetchcontent; do
   cmake --build "$build" >"$build.build.log" 2>&1 ||
     { cat "$build.build.log"; fail "$use: build failed"; continue; }
 
-  targets=$(cmake --build "$build" --target help)
-  unwanted=$(grep -Eo '(Continuous|Experimental|Nightly)[A-Za-z]*|SQLValidDSN_test|allocation_test|c_consumer|validate_dsn' <<<"$targets" | sort -u)
+  # The targets' names, whole, from the lines `... NAME` (Makefiles) or
+  # `NAME: RULE` (Ninja); a folder's own target, FOLDER/NAME, by its NAME.
+  # The list also names object files by their paths, which may hold any
+  # word: a name is never looked for inside another.
+  targets=$(cmake --build "$build" --target help |
+    sed -n -e 's/^\.\.\. \([^ ]*\).*/\1/p' -e 's/^\([^ :]*\): [^ ]*$/\1/p' | sed 's|.*/||')
+  grep -qx app <<<"$targets" || fail "$use: no target app among the parent's targets: ${targets//$'\n'/ }"
+  unwanted=$(grep -Ex '(Continuous|Experimental|Nightly)[[:alpha:]]*|SQLValidDSN_test|allocation_test|c_consumer|validate_dsn' <<<"$targets" | sort -u)
   [ -z "$unwanted" ] || fail "$use: the parent's build has targets of the library's:" $unwanted
   dart=$(find "$build" -name DartConfiguration.tcl)
   [ -z "$dart" ] || fail "$use: the library wrote $dart"
 
   # An untyped entry is one the caller gave on the command line, such as
   # the triplet cmake/toolchains/cross.cmake takes: the caller's, not the library's.
-  entries=$(sed -n -e '/^[A-Z_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[A-Z_]*\):.*/\1/p' \
+  entries=$(sed -n -e '/^[[:upper:]_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[[:upper:]_]*\):.*/\1/p' \
     "$build/CMakeCache.txt" | sort | xargs)
   [ "$entries" = "$subproject_options" ] ||
     fail "$use: the parent's cache has '$entries', expected '$subproject_options'"
-  ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[A-Z_]*):' "$build/CMakeCache.txt" | xargs)
+  ctest_entries=$(grep -Eo '^(DART_TESTING_TIMEOUT|MEMORYCHECK_COMMAND|SITE|BUILDNAME|COVERAGE_COMMAND|CTEST_[[:upper:]_]*):' "$build/CMakeCache.txt" | xargs)
   [ -z "$ctest_entries" ] || fail "$use: CTest's entries reached the parent's cache: $ctest_entries"
 
   cmake --install "$build" --prefix "$work/$use-prefix" >/dev/null || fail "$use: install failed"

@@ -66,7 +66,7 @@ grep -qF 'unknown option "--bo\033gus"' <<<"$err" ||
 
 # The quoted form is C: compiled as a string literal it gives back the
 # name's bytes, also where an escape is followed by a digit or a hex digit.
-work_folder "$(mktemp -d)"
+scratch_folder
 for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "hi" \ bye' $'\xff\xfe0'; do
   line=$("${run[@]}" -- "$name")
   literal=${line%: *}

@@ -8,6 +8,8 @@
 set -eu
 compiler=$1 language=$2 standard=$3 include_dir=$4 source=$5
 shift 5
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 variants=("" -DHEADER_CHECK_PREDEFINED -DHEADER_CHECK_BOOL_MACRO -DHEADER_CHECK_BOOL_REMEDY)
 case $language:$standard in
   c:c89 | c:c99) ;;

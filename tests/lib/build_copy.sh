@@ -8,6 +8,8 @@
 set -eu
 source=$1 copy=$2 build=$3
 shift 3
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/check.sh"
 
 rm -rf "$build"
 "$(dirname "$0")/../../scripts/copy_sources.sh" "$source" "$copy"

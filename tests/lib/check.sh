@@ -1,12 +1,27 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the shell checks under tests/, after `set -u`:
+# Sourced by the shell checks under tests/, after `set -u`. It exports
+# LC_ALL=C, as git's test library does for every test: the tools a check
+# reads then speak untranslated, sort bytewise and read [A-Z] as the 26
+# letters whatever the user's locale (in tr_TR, [A-Z] misses I).
 #   fail MESSAGE...   prints MESSAGE and counts a failure; the check goes on
 #   work_folder DIR   empties DIR (made if missing) and sets $work to it; DIR
 #                     is removed when the check exits 0 and kept, to be read,
 #                     when it fails
+#   scratch_folder    sets $work to a fresh folder under $TMPDIR, removed
+#                     when the check exits, whether it passes or fails:
+#                     nothing is left in $TMPDIR
+#   writable_copy FROM... DIR
+#                     copies each FROM into DIR (cp -R) and makes the copies
+#                     writable by their owner: the sources a check copies
+#                     to change may be read-only (a read-only mount, a store)
+#   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
+#                     and line breaks in both is one space: tools such as
+#                     CMake wrap a long message where a path's length puts
+#                     the break
 #   finish MESSAGE... ends the check: prints MESSAGE and exits 0 when nothing
 #                     failed, else prints the count and exits 1
+export LC_ALL=C
 failures=0
 fail() {
   printf '%s\n' "$*"
@@ -14,14 +29,36 @@ fail() {
 }
 work_folder() {
   work=$1
+  keep_failed_work=yes
   rm -rf "$work"
   mkdir -p "$work"
-  trap remove_work_if_passed EXIT
+  trap remove_work EXIT
 }
-remove_work_if_passed() {
+scratch_folder() {
+  work=$(mktemp -d) || exit 1
+  keep_failed_work=
+  trap remove_work EXIT
+}
+remove_work() {
   local status=$?
-  [ "$status" -ne 0 ] || rm -rf "$work"
+  if [ "$status" -eq 0 ] || [ -z "$keep_failed_work" ]; then
+    rm -rf "$work"
+  fi
   exit "$status"
+}
+writable_copy() {
+  local dir=${*: -1} from
+  for from in "${@:1:$#-1}"; do
+    from=${from%/}
+    cp -R "$from" "$dir/" || return 1
+    chmod -R u+w "$dir/${from##*/}" || return 1
+  done
+}
+says() {
+  local text output
+  text=$(printf '%s' "$1" | tr -s ' \t\n' ' ')
+  output=$(printf '%s' "$2" | tr -s ' \t\n' ' ')
+  [[ $output == *"$text"* ]]
 }
 finish() {
   if [ "$failures" -eq 0 ]; then

@@ -10,6 +10,8 @@
 # section index and the name along; the section headers readelf prints
 # before each file's table give the index's name.
 set -eu
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/check.sh"
 case ${1:-} in
   --dyn-syms | --syms) table=$1 ;;
   *) echo "usage: $0 --dyn-syms|--syms FILE..." >&2; exit 2 ;;

@@ -16,12 +16,11 @@ work_folder "$work"
 while IFS='|' read -r expected row; do
   rm -rf "$work"
   mkdir -p "$work"
-  cp -R "$source/cmake" "$work/"
+  writable_copy "$source/cmake" "$work"
   printf '%s\n' "$row" >>"$work/cmake/architectures.txt"
   if out=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
     fail "accepted:$row"
-  # CMake wraps its messages' lines.
-  elif ! tr -s ' \n' '  ' <<<"$out" | grep -Fq "$expected"; then
+  elif ! says "$expected" "$out"; then
     fail "refused without '$expected':$row"; echo "$out"
   fi
 done <<'ROWS'
@@ -42,11 +41,11 @@ ROWS
 
 # A table of comments alone is refused too, where it is read.
 mkdir -p "$work/empty"
-cp -R "$source/cmake" "$work/empty/"
+writable_copy "$source/cmake" "$work/empty"
 grep '^#' "$source/cmake/architectures.txt" >"$work/empty/cmake/architectures.txt"
 if out=$("$cmake" -DCHECK=ON -P "$work/empty/cmake/write_presets.cmake" 2>&1); then
   fail "accepted a table without rows"
-elif ! grep -Fq 'has no rows' <<<"$out"; then
+elif ! says 'has no rows' "$out"; then
   fail "refused a table without rows without saying so: $out"
 fi
 
@@ -59,7 +58,7 @@ for triplet in x86_64-linux-gnu zz-linux-gnu; do
   if out=$("$cmake" -S "$work/project" -B "$work/project/build" \
        -DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchains/cross.cmake" -DODBC_INSTALLER_TRIPLET=$triplet 2>&1); then
     fail "cmake/toolchains/cross.cmake accepts the triplet $triplet"
-  elif ! tr -s ' \n' '  ' <<<"$out" | grep -Fq "No cross row of cmake/architectures.txt has the triplet $triplet"; then
+  elif ! says "No cross row of cmake/architectures.txt has the triplet $triplet" "$out"; then
     fail "cmake/toolchains/cross.cmake refuses $triplet without saying why: $out"
   fi
 done

@@ -5,6 +5,8 @@
 # upstream part, followed by a Debian revision (VERSION-1, say).
 set -eu
 changelog=$1 version=$2
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 got=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$changelog")
 # The revision is what follows the last hyphen.
 if [ "${got%-*}" != "$version" ] || [ "${got%-*}" = "$got" ]; then

@@ -15,7 +15,7 @@ set -u
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
-work_folder "$(mktemp -d)"
+scratch_folder
 scratch=$work
 
 # The scripts with a case label for -h | --help, outside version control
@@ -102,8 +102,8 @@ for script in "${scripts[@]}"; do
   copy=$scratch/grown/$script
   rm -rf "$scratch/grown"
   mkdir -p "${copy%/*}" "$scratch/grown/cmake"
-  cp -R "$source/scripts" "$scratch/grown/"
-  cp "$source/cmake/architectures.txt" "$scratch/grown/cmake/"
+  writable_copy "$source/scripts" "$scratch/grown"
+  writable_copy "$source/cmake/architectures.txt" "$scratch/grown/cmake"
   last=$(header "$source/$script" | wc -l)
   # Forty lines more, before the header's last line.
   awk -v last="$last" 'NR == 1 && /^#!/ { print; next }

@@ -13,19 +13,19 @@
 set -eu
 source=$1
 shift
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
 doc=$source/docs/testing.md
 described=$(bash "$source/scripts/test.sh" --describe)
 legs=$(cut -f1 <<<"$described")
 rows=$(sed -n '/^<!-- legs: begin -->$/,/^<!-- legs: end -->$/p' "$doc")
-table=$(sed -n 's/^| `\([a-z0-9_-]*\)` |.*/\1/p' <<<"$rows")
+table=$(sed -n 's/^| `\([[:lower:][:digit:]_-]*\)` |.*/\1/p' <<<"$rows")
 if [ "$table" != "$legs" ]; then
   echo "the table of legs in docs/testing.md names:"; echo "$table"
   echo "scripts/test.sh runs:"; echo "$legs"
   exit 1
 fi
 
-# shellcheck source=tests/lib/check.sh
-source "$(dirname "$0")/../lib/check.sh"
 while IFS=$'\t' read -r name about; do
   row=$(grep -E "^\| \`$name\` \|" <<<"$rows")
   cell=$(sed 's/^.*| \([^|]*\) |$/\1/' <<<"$row" | tr -d '`')

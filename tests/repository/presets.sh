@@ -38,14 +38,13 @@ has_presets() {
 has_presets "$source" "${cross_rows[@]}"
 
 work_folder "$work"
-cp "$source/CMakePresets.json" "$work/"
-cp -R "$source/cmake" "$work/"
+writable_copy "$source/CMakePresets.json" "$source/cmake" "$work"
 echo 'zz64 | cross | zz64 | zz64-linux-gnu | zz64 | qemu-zz64 | 64 | big | ZZ | a row to check the check' \
   >>"$work/cmake/architectures.txt"
 if stale=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
   fail "the check passes presets that lack a new row"
 else
-  grep -Fq 'cmake -P cmake/write_presets.cmake' <<<"$stale" ||
+  says 'cmake -P cmake/write_presets.cmake' "$stale" ||
     fail "the check fails without saying how to write the presets again: $stale"
 fi
 "$cmake" -P "$work/cmake/write_presets.cmake" >/dev/null || fail "the presets could not be written again"
@@ -65,7 +64,7 @@ while IFS='|' read -r change said; do
   sed "$change" "$work/written.json" >"$work/cmake/presets/architectures.json"
   if out=$("$cmake" -DSOURCE="$work" -P "$settings" 2>&1); then
     fail "the settings check passes presets changed by '$change'"
-  elif ! tr -s ' \n' '  ' <<<"$out" | grep -Fq "$said"; then
+  elif ! says "$said" "$out"; then
     fail "the settings check refuses '$change' without '$said': $out"
   fi
 done <<'CHANGES'
