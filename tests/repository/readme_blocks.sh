@@ -3,7 +3,7 @@
 # readme_blocks.sh SOURCE_DIR WORK_DIR [FAULT]
 # README.md's blocks, run in order as a newcomer copies them, on this
 # machine: a block marked <!-- run: sources --> runs in a writable copy of
-# the sources (scripts/copy_sources.sh, then made writable), one marked
+# the sources (scripts/copy_sources.sh), one marked
 # <!-- run: program --> in the folder of the user's program, and one
 # marked <!-- file: NAME --> is saved there as NAME, where it stands in
 # the README, so that a file saved again replaces the first. They run in
@@ -28,7 +28,6 @@ work=$(cd "$work" && pwd)
 sources=$work/sources program=$work/program
 mkdir -p "$work/home" "$work/tmp" "$program"
 "$source/scripts/copy_sources.sh" "$source" "$sources" || exit 1
-chmod -R u+w "$sources"
 readme=$sources/README.md
 if [ $# -ge 3 ]; then
   sed -i -e "$3" "$readme" || exit 1
