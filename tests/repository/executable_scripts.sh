@@ -16,11 +16,19 @@ if [ "${3:-}" = --configure ]; then
   rm -rf "$build"
   cmake -S "$source" -B "$build" >/dev/null || { echo "the configure of $source failed"; exit 1; }
 fi
-json=$(cd "$build" && ctest --show-only=json-v1) || { echo "ctest --show-only=json-v1 failed in $build"; exit 1; }
+# ctest writes Testing/Temporary/LastTest.log wherever it runs, -N and
+# --show-only too, and this check runs inside a test run of BUILD_DIR,
+# whose log the areas guard and the reader of a failure need whole: it
+# runs on a copy of BUILD_DIR's CTestTestfile.cmake files instead, which
+# name the tests and read the rest from BUILD_DIR.
+scratch_folder
+(cd "$build" && find . -name CTestTestfile.cmake -print0 | tar --null -T - -cf -) | tar -C "$work" -xf - ||
+  { echo "could not copy the CTestTestfile.cmake files of $build"; exit 1; }
+json=$(cd "$work" && ctest --show-only=json-v1) || { echo "ctest --show-only=json-v1 failed in $build"; exit 1; }
 
-# Each test's name, then its command's words, one a line, as JSON strings
-# undone (\", \\, \/ and \uXXXX, as UTF-8 bytes); a test a record ended by
-# an empty line.
+# Each test's command's words, then its name, as JSON strings undone (\",
+# \\, \/ and \uXXXX, as UTF-8 bytes), a line each: "word WORD" (a word
+# may be empty) and then "name NAME".
 commands=$(LC_ALL=C awk '
   function utf8(code) {
     if (code < 128) return sprintf("%c", code)
@@ -47,18 +55,17 @@ commands=$(LC_ALL=C awk '
   /^      "command" : $/ { in_command = 1; words = ""; next }
   in_command && /^      \[$/ { next }
   in_command && /^      \],?$/ { in_command = 0; next }
-  in_command { words = words unquote($0) "\n"; next }
-  /^      "name" : / && words != "" { printf "%s\n%s\n", unquote(substr($0, index($0, ":") + 1)), words; words = "" }
+  in_command { words = words "word " unquote($0) "\n"; next }
+  /^      "name" : / && words != "" { printf "%sname %s\n", words, unquote(substr($0, index($0, ":") + 1)); words = "" }
 ' <<<"$json")
 
-checked=0
-while IFS= read -r name; do
-  [ -n "$name" ] || continue
-  words=()
-  while IFS= read -r word && [ -n "$word" ]; do
-    words+=("$word")
-  done
-  [ "${#words[@]}" -gt 0 ] || continue
+checked=0 words=()
+while IFS= read -r line; do
+  case $line in
+    "word "*) words+=("${line#word }"); continue ;;
+    "name "*) name=${line#name } ;;
+    *) continue ;;
+  esac
   programs=("${words[0]}")
   # refuses.sh [--line] STATUS TEXT COMMAND ...: the check it runs too.
   if [ "${words[0]##*/}" = refuses.sh ]; then
@@ -71,6 +78,7 @@ while IFS= read -r name; do
     checked=$((checked + 1))
     [ -x "$program" ] || fail "the test $name runs ${program#"$source"/}, which is not executable (chmod +x; git add --chmod=+x)"
   done
+  words=()
 done <<<"$commands"
 [ "$checked" -gt 0 ] || { echo "no test of $build runs a command under $source"; exit 1; }
 finish "the $checked commands under $source that the tests of $build run are executable"

@@ -26,7 +26,19 @@ source "$(dirname "$0")/../lib/check.sh"
 work_folder "$2"
 work=$(cd "$work" && pwd)
 sources=$work/sources program=$work/program
-mkdir -p "$work/home" "$work/tmp" "$program"
+# The README's $(pkg-config ...) lines, as every such line does, split
+# pkg-config's words at blanks and keep the backslash it writes before a
+# blank or a non-ASCII byte of a path: the newcomer's home is a plain
+# path, even where this build folder's is not (the README says so).
+home=$work/home
+case $home in
+  *[![:alnum:]/._+-]*)
+    home=$(mktemp -d /tmp/odbc-installer-readme.XXXXXX) || exit 1
+    # shellcheck disable=SC2154 # $work is check.sh's
+    trap 'status=$?; rm -rf "$home"; (exit "$status"); remove_work' EXIT
+    ;;
+esac
+mkdir -p "$home" "$work/tmp" "$program"
 "$source/scripts/copy_sources.sh" "$source" "$sources" || exit 1
 readme=$sources/README.md
 if [ $# -ge 3 ]; then
@@ -109,7 +121,7 @@ done <"$readme"
 # A newcomer's shell: a fresh home, nothing found where it was not said.
 run_blocks() {
   env -u PKG_CONFIG_PATH -u CMAKE_PREFIX_PATH -u LD_LIBRARY_PATH -u MANPATH \
-    HOME="$work/home" TMPDIR="$work/tmp" bash "$@"
+    HOME="$home" TMPDIR="$work/tmp" bash "$@"
 }
 echo "== the README's $blocks marked blocks, in order ($script)"
 run_blocks "$script" || { echo "README.md's blocks stop there"; exit 1; }
@@ -120,7 +132,7 @@ found=0
 while IFS= read -r built; do
   found=$((found + 1))
   name=${built#"$program"/}
-  got=$(LD_LIBRARY_PATH="$work/home/.local/lib" "$built") || fail "$name exited with status $?"
+  got=$(LD_LIBRARY_PATH="$home/.local/lib" "$built") || fail "$name exited with status $?"
   [ "$got" = "$line" ] || fail "$name printed '$got', not '$line'"
   needed=$(readelf -dW "$built" | grep -c '(NEEDED).*\[libodbc_installer\.so')
   case ${built##*/} in
