@@ -33,7 +33,7 @@ build=$1 work=$2 libdir=$3 version=$4 cc=$5
 shift 5
 cflags=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
-run=(${ODBC_INSTALLER_EMULATOR:-})
+read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
 
