@@ -34,7 +34,6 @@ home=$work/home
 case $home in
   *[![:alnum:]/._+-]*)
     home=$(mktemp -d /tmp/odbc-installer-readme.XXXXXX) || exit 1
-    # shellcheck disable=SC2154 # $work is check.sh's
     trap 'status=$?; rm -rf "$home"; (exit "$status"); remove_work' EXIT
     ;;
 esac
