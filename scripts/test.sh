@@ -163,7 +163,7 @@ done
 
 wanted=("${common_packages[@]}")
 for name in "${selected[@]}"; do
-  # shellcheck disable=SC2206
+  # shellcheck disable=SC2206 # a leg's packages, a word each
   wanted+=(${leg_packages[$name]})
 done
 # For a machine that installs them its own way (the releases leg's chroot
@@ -235,7 +235,7 @@ distflags_rows() {
 # areas_ran BUILD_DIR PRESET: the areas PRESET's tests must run ran tests.
 areas_ran() {
   [ -n "${preset_areas[$2]+set}" ] || { echo "scripts/test.sh names no areas for the preset $2"; return 1; }
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the preset's areas, a word each
   bash scripts/lib/areas.sh "$1" ${preset_areas[$2]}
 }
 # workflow PRESET: the workflow preset, then its areas.
