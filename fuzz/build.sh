@@ -17,8 +17,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 : "${WORK:=$OUT}"
 mkdir -p "$OUT" "$WORK"
 
-# The flags are lists of words: they are split on purpose.
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # the flags are lists of words, split on purpose
 {
   $CXX $CXXFLAGS -std=c++17 -I"$src/include" -c "$src/installer/SQLValidDSN.cpp" -o "$WORK/SQLValidDSN.o"
   $CC $CFLAGS -I"$src/include" -c "$src/fuzz/SQLValidDSN_fuzzer.c" -o "$WORK/SQLValidDSN_fuzzer.o"

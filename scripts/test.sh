@@ -71,8 +71,8 @@ cross_leg() {
 # packaged; it needs root and installs its own tools, as the releases leg
 # does. It runs beside the legs after it (run_beside below).
 leg proof "first, as root, beside the legs after it up to the releases leg: CBMC proves the shipped source against the rules for every name up to 33 bytes and every longer length, 64- and 32-bit, char signed and unsigned, and refuses six planted faults, in a clean trixie chroot"
-leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, the static library, and a build (not a run) of the benchmark" \
-  clang-tidy cppcheck libbenchmark-dev
+leg x86_64 "x86_64, warnings as errors: every test, each test program also under valgrind's memcheck, clang-tidy and cppcheck over the library, shellcheck over the shell files, the static library, and a build (not a run) of the benchmark" \
+  clang-tidy cppcheck libbenchmark-dev shellcheck
 leg version-bump "the version raised in the header (the one place it is written) and in the changelog, in a copy of the sources: a plain x86_64 build with warnings as errors and every test but the slow ones (memcheck's runs, the flag table, the 4 GiB name), in which the version plays no part (scripts/version_bump.sh)"
 # The tests as a package build or a user runs them, not as the presets do;
 # it needs root to build as another user, and compiles its own locale.
@@ -163,7 +163,7 @@ done
 
 wanted=("${common_packages[@]}")
 for name in "${selected[@]}"; do
-  # shellcheck disable=SC2206
+  # shellcheck disable=SC2206 # a leg's packages, a word each
   wanted+=(${leg_packages[$name]})
 done
 # For a machine that installs them its own way (the releases leg's chroot
@@ -235,7 +235,7 @@ distflags_rows() {
 # areas_ran BUILD_DIR PRESET: the areas PRESET's tests must run ran tests.
 areas_ran() {
   [ -n "${preset_areas[$2]+set}" ] || { echo "scripts/test.sh names no areas for the preset $2"; return 1; }
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the preset's areas, a word each
   bash scripts/lib/areas.sh "$1" ${preset_areas[$2]}
 }
 # workflow PRESET: the workflow preset, then its areas.

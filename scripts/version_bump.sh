@@ -14,7 +14,7 @@ set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
 esac
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 work=build/version-bump
 copy=$work/src build=$work/build
 header=include/odbc_installer.h

@@ -332,7 +332,7 @@ autopkgtest_run() {
   local arch=$1 name=autopkgtest-$1${2:+-$2} dir
   dir=$work/$name
   fresh_chroot "$work/buildd-$arch.tar" "$dir"
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # the packages' files, a word each
   ns "$dir" autopkgtest ${2:+--test-name="$2"} --setup-commands='apt-get update -qq' \
     --output-dir="$out/$name" "$out/source/$dsc" $(debs "$arch") -- chroot "$dir"
   rm -rf --one-file-system "$dir"
@@ -343,7 +343,7 @@ autopkgtest_run() {
 # whatever the package; bookworm's piuparts does not know it yet.
 piuparts_run() {
   mkdir -p "$work/piuparts-$1"
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # the packages' files, a word each
   unshare --mount --propagation private piuparts -b "$work/minbase-$1.tar.gz" -d "$suite" \
     --ignore=/var/cache/debconf/tmp.ci/ --keep-sources-list -t "$work/piuparts-$1" $(debs "$1")
 }
@@ -356,7 +356,7 @@ coinstall() {
   local dir=$work/coinstall
   fresh_chroot "$work/minbase-amd64.tar.gz" "$dir"
   mkdir -p "$dir/debs"
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # the packages' files, a word each
   cp $(debs amd64) $(debs i386) "$dir/debs/"
   in_chroot "$dir" coinstall
   rm -rf --one-file-system "$dir"

@@ -30,7 +30,7 @@ eval "$(apt-config shell rootdir Dir/d list Dir::Etc::sourcelist/f parts Dir::Et
 # The release of the system apt serves, which its entries are recognised by.
 os_release=${rootdir:-/}etc/os-release
 release=
-# shellcheck disable=SC1090
+# shellcheck disable=SC1090 # os-release is the system's, named by a variable
 [ -r "$os_release" ] && release=$(. "$os_release" && echo "${VERSION_CODENAME:-}")
 [ -n "$release" ] || { echo "suite_sources.sh: $os_release names no release codename" >&2; exit 1; }
 

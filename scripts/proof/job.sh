@@ -27,7 +27,7 @@ if [ "$status" -eq 0 ]; then
 fi
 # Every area the leg names ran tests (scripts/lib/areas.sh).
 if [ "$status" -eq 0 ]; then
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # the areas, a word each
   bash scripts/lib/areas.sh "$build" $(bash scripts/test.sh --areas proof)
   status=$?
 fi

@@ -50,7 +50,7 @@ plain() {
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
   # ctest exits 0 when it finds no tests at all, as it does when the
   # project takes itself for a subproject: each area must have run tests.
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046 # the areas, a word each
   step "every area ran tests" bash scripts/lib/areas.sh "$build" $(bash scripts/test.sh --areas plain) ||
     return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \

@@ -33,7 +33,7 @@ build=$1 work=$2 libdir=$3 version=$4 cc=$5
 shift 5
 cflags=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
-run=(${ODBC_INSTALLER_EMULATOR:-})
+read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
 
@@ -145,7 +145,7 @@ echo "== pkg-config on the system prefix"
 DESTDIR="$work/system" cmake --install "$build" --prefix /usr >/dev/null
 words=()
 for flags in --cflags "--static --cflags"; do
-  # shellcheck disable=SC2086 # the flags are words
+  # shellcheck disable=SC2086 # the options are words on purpose
   PKG_CONFIG_LIBDIR="$work/system/usr/$libdir/pkgconfig" PKG_CONFIG_SYSTEM_LIBRARY_PATH="/usr/$libdir" \
     PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg_config_words words $flags --libs odbc_installer
   [ "${words[*]}" = -lodbc_installer ] ||

@@ -21,7 +21,7 @@
 set -u
 build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
 cxxflags=${10}
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086 # the C flags, a word each
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh

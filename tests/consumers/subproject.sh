@@ -13,7 +13,7 @@ set -u
 source=$1 work=$2
 shift 2
 parent=$source/tests/consumers/subproject
-run=(${ODBC_INSTALLER_EMULATOR:-})
+read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 

@@ -16,7 +16,7 @@ case $language:$standard in
   *) variants+=(-DHEADER_CHECK_TYPEDEF_AFTER) ;;
 esac
 for defines in "${variants[@]}"; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # the empty variant adds no word
   "$compiler" "$@" -x "$language" "-std=$standard" -Wall -Wextra -Wpedantic -Werror \
     -fsyntax-only $defines -I "$include_dir" "$source"
 done

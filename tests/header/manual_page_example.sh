@@ -17,7 +17,7 @@ shift 6
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 work_folder "$work_dir"
-run=(${ODBC_INSTALLER_EMULATOR:-})
+read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 
 awk '/^\.SH / { in_examples = ($2 == "EXAMPLES") }
      in_examples && /^\.EX$/ && !done { copying = 1; next }

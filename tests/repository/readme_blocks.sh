@@ -34,7 +34,6 @@ home=$work/home
 case $home in
   *[![:alnum:]/._+-]*)
     home=$(mktemp -d /tmp/odbc-installer-readme.XXXXXX) || exit 1
-    # shellcheck disable=SC2154 # $work is check.sh's
     trap 'status=$?; rm -rf "$home"; (exit "$status"); remove_work' EXIT
     ;;
 esac
@@ -65,7 +64,7 @@ script=$work/blocks.sh
   echo "trap 'echo \"README.md, the block at line \$block: failed: \$BASH_COMMAND\"; exit 1' ERR"
   echo "set -eE -o pipefail"
 } >"$script"
-number=0 mark= mark_line=0 in_block= blocks=0
+number=0 mark='' mark_line=0 in_block='' blocks=0
 while IFS= read -r line; do
   number=$((number + 1))
   if [ -n "$in_block" ]; then
@@ -91,7 +90,7 @@ while IFS= read -r line; do
       mark=${line#<!-- } mark=${mark% -->} mark=${mark/: /:} mark_line=$number
       continue ;;
     '```'*)
-      in_block=yes skip= kind=
+      in_block=yes skip='' kind=''
       if [ -z "$mark" ]; then skip=yes; continue; fi
       [ "$mark_line" -eq $((number - 1)) ] ||
         { fail "README.md line $mark_line: the mark is not on the line before its block"; }

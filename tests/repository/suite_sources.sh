@@ -106,7 +106,7 @@ EOF
 
 # Refused: status, and a word of the message.
 while read -r status word args; do
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086 # a row's arguments, a word each
   out=$(bash "$source/scripts/lib/suite_sources.sh" $args 2>&1)
   got=$?
   [ "$got" -eq "$status" ] && [[ $out == *"$word"* ]] ||
