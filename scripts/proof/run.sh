@@ -5,8 +5,8 @@
 # package) in a clean amd64 trixie buildd chroot made by mmdebstrap from
 # the machine's own apt sources (scripts/lib/suite_sources.sh), with cbmc,
 # g++ (multilib, for the 32-bit data models), CMake and GoogleTest put in
-# by mmdebstrap. Inside, scripts/proof/job.sh configures the project as it
-# is in the work tree with ODBC_INSTALLER_PROOF=ON and runs ctest's `proof`
+# by mmdebstrap. Inside, scripts/proof/in_chroot.sh configures the project
+# as it is in the work tree with ODBC_INSTALLER_PROOF=ON and runs ctest's `proof`
 # label on every core: each harness on each of the four data models, and
 # each planted fault, which must be refused with a counterexample. Any
 # failed test fails the leg. The whole log stays in build/proof/proof.log;
@@ -37,7 +37,7 @@ scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
 # The chroot is a job (scripts/lib/jobs.sh).
 chroot_job() {
   project_chroot "$release" cbmc,cmake,make,g++,g++-multilib,libgtest-dev \
-    "bash /odbc_installer/scripts/proof/job.sh $cores"
+    "bash /odbc_installer/scripts/proof/in_chroot.sh $cores"
 }
 
 echo "== proof leg: a clean $release chroot, $cores cores (log: build/proof/proof.log)"

@@ -14,8 +14,8 @@
 #                that adds the library by add_subdirectory. No i386 row:
 #                the machine's bullseye security source lacks the
 #                libc6:i386 that matches its amd64 libc6.
-# The project goes in as it is in the work tree (scripts/releases/job.sh runs
-# there). The chroots run side by side, one per two cores (at least one,
+# The project goes in as it is in the work tree
+# (scripts/releases/in_chroot.sh runs there). The chroots run side by side, one per two cores (at least one,
 # at most one a release), each with its share of the cores; each
 # prints its tool versions with its results, and its whole log stays in
 # build/releases/. It runs as root on Debian and installs mmdebstrap if it
@@ -68,7 +68,7 @@ chroot_job() {
   # packages every leg needs come in with the chroot.
   [ "${what[$release]}" = legs ] || packages=$(scripts/test.sh --packages | paste -sd, -)
   project_chroot "$release" "$packages" \
-    "bash /odbc_installer/scripts/releases/job.sh $release ${what[$release]} $share"
+    "bash /odbc_installer/scripts/releases/in_chroot.sh $release ${what[$release]} $share"
 }
 
 echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# job.sh RELEASE WHAT JOBS
+# in_chroot.sh RELEASE WHAT JOBS
 # One release's part of the releases leg, run as root inside that release's
 # clean chroot from the copy of the project it lives in. WHAT is `legs`
 # (scripts/test.sh runs the x86_64 and i686 legs, installing what they

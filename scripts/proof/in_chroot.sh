@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# job.sh JOBS
+# in_chroot.sh JOBS
 # The proof leg's part, run as root inside its clean chroot from the copy
 # of the project it lives in: the plain configure with
 # ODBC_INSTALLER_PROOF=ON, then ctest's `proof` label, JOBS tests at a
