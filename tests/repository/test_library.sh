@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# test_library.sh SOURCE_DIR WORK_DIR
+# The shared helpers of tests/lib/, which every shell check leans on, fail
+# where they must, as git's t0000-basic.sh tests its own test library:
+# each row runs a small check of its own that sources check.sh (or runs
+# refuses.sh), and requires its exit status and the words it must say.
+# check.sh: fail counts and finish fails on any count; LC_ALL is C
+# whatever the caller's; says folds blanks and line breaks but still
+# wants the words; work_folder keeps a failed check's folder and removes a
+# passed one's; scratch_folder leaves nothing in TMPDIR either way;
+# writable_copy makes a read-only tree's copy writable. refuses.sh: a
+# refusal needs the very status, the words, and with --line a whole line.
+set -u
+lib=$(cd "$1/tests/lib" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$lib/check.sh"
+work_folder "$2"
+mkdir -p "$work/tmp"
+
+# run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and its
+# output holds TEXT (an empty TEXT: nothing asked).
+run_row() {
+  local name=$1 expected=$2 text=$3 output status
+  shift 3
+  output=$(TMPDIR=$work/tmp LC_ALL=C.UTF-8 "$@" 2>&1)
+  status=$?
+  [ "$status" -eq "$expected" ] || fail "$name: exit status $status, expected $expected: $output"
+  [ -z "$text" ] || says "$text" "$output" || fail "$name: does not say '$text': $output"
+}
+# check BODY: BODY run as a shell check of its own, after set -u and
+# check.sh, in the work folder.
+check() { (cd "$work" && bash -c 'set -u; source "$1"; eval "$2"' check "$lib/check.sh" "$1"); }
+# says_to TEXT OUTPUT: the exit status of says alone.
+says_to() { check "says $(printf '%q %q' "$1" "$2")"; }
+# refusal STATUS SAID [OPTION]: refuses.sh, asked for status 1 and the line
+# "planted fault", on a stand-in that exits with STATUS saying SAID.
+refusal() {
+  local status=$1 said=$2
+  shift 2
+  bash "$lib/refuses.sh" "$@" 1 "planted fault" bash -c 'printf "%s\n" "$2"; exit "$1"' stand_in "$status" "$said"
+}
+
+# name | status | words said | command
+run_row "finish, nothing failed" 0 "all good" check 'finish all good'
+run_row "finish, one failure" 1 "1 failed" check 'fail "first"; finish all good'
+run_row "finish, two failures" 1 "2 failed" check 'fail one; fail two; finish all good'
+run_row "LC_ALL is C" 0 "LC_ALL=[C]" check 'echo "LC_ALL=[$LC_ALL]"'
+run_row "says, one line" 0 "" says_to "has no rows" "the table has no rows"
+run_row "says, a wrapped line" 0 "" says_to "has no rows" $'the table has\n  no rows'
+run_row "says, other words" 1 "" says_to "has no rows" "the table has rows"
+run_row "says, another order" 1 "" says_to "has no rows" "no rows it has"
+run_row "refuses, status and words" 0 "refused, saying: planted fault" refusal 1 "a planted fault here"
+run_row "refuses, words wrapped" 0 "refused, saying: planted fault" refusal 1 $'a planted\nfault'
+run_row "refuses, another status" 1 "exited with 2, not 1" refusal 2 "a planted fault here"
+run_row "refuses, a pass" 1 "exited with 0, not 1" refusal 0 "a planted fault here"
+run_row "refuses, other words" 1 "does not say: planted fault" refusal 1 "some other failure"
+run_row "refuses --line, a whole line" 0 "refused, saying: planted fault" refusal 1 "planted fault" --line
+run_row "refuses --line, part of a line" 1 "does not say: planted fault" refusal 1 "a planted fault here" --line
+
+# The folders: a failed check's work folder is kept to be read, a passed
+# one's removed; a scratch folder goes either way, leaving TMPDIR empty.
+run_row "work_folder, failed" 1 "" check 'work_folder kept; touch "$work/log"; fail planted; finish'
+[ -f "$work/kept/log" ] || fail "work_folder removed the folder of a failed check"
+run_row "work_folder, passed" 0 "" check 'work_folder gone; touch "$work/log"; finish'
+[ ! -e "$work/gone" ] || fail "work_folder left the folder of a passed check"
+run_row "scratch_folder, failed" 1 "" check 'scratch_folder; touch "$work/log"; fail planted; finish'
+run_row "scratch_folder, passed" 0 "" check 'scratch_folder; touch "$work/log"; finish'
+left=$(find "$work/tmp" -mindepth 1)
+[ -z "$left" ] || fail "scratch_folder left in TMPDIR: $left"
+
+# A read-only tree, as a read-only mount or store gives it, copied.
+mkdir -p "$work/read-only/tree/folder"
+touch "$work/read-only/tree/folder/file"
+chmod -R a-w "$work/read-only/tree"
+run_row "writable_copy" 0 "" check 'mkdir copy && writable_copy read-only/tree copy'
+chmod -R u+w "$work/read-only"
+unwritable=$(find "$work/copy" ! -perm -u+w)
+[ -n "$(find "$work/copy/tree/folder" -name file)" ] || fail "writable_copy copied nothing"
+[ -z "$unwritable" ] || fail "writable_copy left these without their owner's write bit: $unwritable"
+
+finish "check.sh and refuses.sh fail where they must, and pass where they must"
