@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# test_library.sh SOURCE_DIR WORK_DIR
+# test_library.sh SOURCE_DIR WORK_DIR C_COMPILER
 # The shared helpers of tests/lib/, which every shell check leans on, fail
 # where they must, as git's t0000-basic.sh tests its own test library:
 # each row runs a small check of its own that sources check.sh (or runs
@@ -11,8 +11,12 @@
 # passed one's; scratch_folder leaves nothing in TMPDIR either way;
 # writable_copy makes a read-only tree's copy writable. refuses.sh: a
 # refusal needs the very status, the words, and with --line a whole line.
+# symbols.sh: of a small shared object and its object file, built with
+# C_COMPILER, every defined symbol that is not local, with its type,
+# binding, visibility and section's name, and neither an undefined one
+# (strlen) nor a local one.
 set -u
-lib=$(cd "$1/tests/lib" && pwd)
+lib=$(cd "$1/tests/lib" && pwd) cc=$3
 # shellcheck source=tests/lib/check.sh
 source "$lib/check.sh"
 work_folder "$2"
@@ -79,4 +83,36 @@ unwritable=$(find "$work/copy" ! -perm -u+w)
 [ -n "$(find "$work/copy/tree/folder" -name file)" ] || fail "writable_copy copied nothing"
 [ -z "$unwritable" ] || fail "writable_copy left these without their owner's write bit: $unwritable"
 
-finish "check.sh and refuses.sh fail where they must, and pass where they must"
+# symbols.sh, on a fixture built without optimisation, so that every
+# function stays: its lines are what the ELF rules give, sorted.
+cat >"$work/symbols.c" <<'EOF'
+#include <string.h>
+int counter = 1;
+static int local_function(const char *s) { return (int)strlen(s); }
+__attribute__((visibility("hidden"))) int hidden_function(void) { return 2; }
+__attribute__((weak)) int weak_function(void) { return 3; }
+int global_function(const char *s) { return local_function(s) + hidden_function() + weak_function(); }
+EOF
+# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted.
+symbols_row() {
+  local got
+  got=$(bash "$lib/symbols.sh" "$1" "$work/$2" | sort) || { fail "symbols.sh $1 $2 failed"; return; }
+  [ "$got" = "$3" ] || fail "symbols.sh $1 $2 gave:
+$got
+expected:
+$3"
+}
+if "$cc" -O0 -fPIC -c "$work/symbols.c" -o "$work/symbols.o" &&
+   "$cc" -O0 -fPIC -shared "$work/symbols.o" -o "$work/libsymbols.so"; then
+  symbols_row --dyn-syms libsymbols.so "FUNC GLOBAL DEFAULT .text global_function
+FUNC WEAK DEFAULT .text weak_function
+OBJECT GLOBAL DEFAULT .data counter"
+  symbols_row --syms symbols.o "FUNC GLOBAL DEFAULT .text global_function
+FUNC GLOBAL HIDDEN .text hidden_function
+FUNC WEAK DEFAULT .text weak_function
+OBJECT GLOBAL DEFAULT .data counter"
+else
+  fail "$cc did not build the symbols fixture"
+fi
+
+finish "check.sh, refuses.sh and symbols.sh fail where they must, and pass where they must"
