@@ -93,10 +93,14 @@ __attribute__((visibility("hidden"))) int hidden_function(void) { return 2; }
 __attribute__((weak)) int weak_function(void) { return 3; }
 int global_function(const char *s) { return local_function(s) + hidden_function() + weak_function(); }
 EOF
-# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted.
+# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted,
+# but for the functions a compiler makes for itself, whose names begin
+# with two underscores as no name of the fixture does (32-bit x86's
+# __x86.get_pc_thunk.* in a position-independent object).
 symbols_row() {
   local got
-  got=$(bash "$lib/symbols.sh" "$1" "$work/$2" | sort) || { fail "symbols.sh $1 $2 failed"; return; }
+  got=$(bash "$lib/symbols.sh" "$1" "$work/$2" | awk '$5 !~ /^__/' | sort) ||
+    { fail "symbols.sh $1 $2 failed"; return; }
   [ "$got" = "$3" ] || fail "symbols.sh $1 $2 gave:
 $got
 expected:
