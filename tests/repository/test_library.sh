@@ -96,10 +96,14 @@ EOF
 # symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted,
 # but for the functions a compiler makes for itself, whose names begin
 # with two underscores as no name of the fixture does (32-bit x86's
-# __x86.get_pc_thunk.* in a position-independent object).
+# __x86.get_pc_thunk.* in a position-independent object). The section
+# is the one cell the target chooses (64-bit POWER's functions are in
+# .opd, RISC-V's small data in .sdata): it must be a name, which LINES
+# write as "named", not the number readelf gives it.
 symbols_row() {
   local got
-  got=$(bash "$lib/symbols.sh" "$1" "$work/$2" | awk '$5 !~ /^__/' | sort) ||
+  got=$(bash "$lib/symbols.sh" "$1" "$work/$2" |
+    awk '$5 !~ /^__/ { if ($4 ~ /^\./) $4 = "named"; print }' | sort) ||
     { fail "symbols.sh $1 $2 failed"; return; }
   [ "$got" = "$3" ] || fail "symbols.sh $1 $2 gave:
 $got
@@ -108,13 +112,13 @@ $3"
 }
 if "$cc" -O0 -fPIC -c "$work/symbols.c" -o "$work/symbols.o" &&
    "$cc" -O0 -fPIC -shared "$work/symbols.o" -o "$work/libsymbols.so"; then
-  symbols_row --dyn-syms libsymbols.so "FUNC GLOBAL DEFAULT .text global_function
-FUNC WEAK DEFAULT .text weak_function
-OBJECT GLOBAL DEFAULT .data counter"
-  symbols_row --syms symbols.o "FUNC GLOBAL DEFAULT .text global_function
-FUNC GLOBAL HIDDEN .text hidden_function
-FUNC WEAK DEFAULT .text weak_function
-OBJECT GLOBAL DEFAULT .data counter"
+  symbols_row --dyn-syms libsymbols.so "FUNC GLOBAL DEFAULT named global_function
+FUNC WEAK DEFAULT named weak_function
+OBJECT GLOBAL DEFAULT named counter"
+  symbols_row --syms symbols.o "FUNC GLOBAL DEFAULT named global_function
+FUNC GLOBAL HIDDEN named hidden_function
+FUNC WEAK DEFAULT named weak_function
+OBJECT GLOBAL DEFAULT named counter"
 else
   fail "$cc did not build the symbols fixture"
 fi
