@@ -42,7 +42,7 @@ while IFS= read -r -d '' file; do
 done < <(find "$source" \( -name .git -o -name build -o -name 'obj-*' \
   -o -path "$source/tests/analysis/stand_ins" \) -prune \
   -o -type d -exec test -e '{}/CMakeCache.txt' ';' -prune \
-  -o -type f -print0 | LC_ALL=C sort -z)
+  -o -type f -print0 | sort -z)
 [ "${#files[@]}" -gt 0 ] || { echo "no shell file found below $source"; exit 1; }
 
 # From the source folder, where the `# shellcheck source=` paths start;

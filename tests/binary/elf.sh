@@ -11,8 +11,8 @@
 # library.
 set -eu
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 libc=$6 sanitized=${7:-}
-# readelf translates its output; the patterns below are the C locale's.
-export LC_ALL=C
+# readelf translates its output; the patterns below are the C locale's,
+# which check.sh sets.
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 

@@ -31,14 +31,14 @@ esac
 # members share a name. clang compiles bitcode for its own default target
 # only; bitcode for another (a cross build's) is refused, not misread.
 files=("$library")
-if [ "$table" = --syms ] && LC_ALL=C readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
+if [ "$table" = --syms ] && readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
   command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
   scratch_folder
   absolute=$(cd "$(dirname "$library")" && pwd)/$(basename "$library")
   (cd "$work" && ar x "$absolute")
   files=("$work"/*)
   for member in "${files[@]}"; do
-    if LC_ALL=C readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
+    if readelf -h "$member" 2>&1 | grep -q 'LLVM bitcode'; then
       clang -Werror=override-module -S -emit-llvm -x ir "$member" -o /dev/null 2>/dev/null ||
         { echo "$library holds bitcode for a target other than clang's own"; exit 1; }
       clang -c -x ir "$member" -o "$member.elf" && mv "$member.elf" "$member"
@@ -48,7 +48,7 @@ fi
 # The signature symbols of an archive's COMDAT groups, separated by blanks.
 comdat=
 if [ "$archive" -eq 1 ]; then
-  comdat=$(LC_ALL=C readelf -g -W "${files[@]}" |
+  comdat=$(readelf -g -W "${files[@]}" |
     sed -n "s/^COMDAT group section \[ *[0-9]*\] \`[^']*' \[\(.*\)\] contains .*/\1/p" | xargs)
 fi
 # The defined, non-local symbols that count (visible, or in an archive not

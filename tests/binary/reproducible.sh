@@ -34,7 +34,7 @@ while read -r copy build; do
   "$here/../lib/build_copy.sh" "$source" "$work/$copy" "$work/$build" -DODBC_INSTALLER_STATIC=ON "$@"
   if [ -z "$first" ]; then
     first=$work/$build
-    if LC_ALL=C readelf -S -W "$first/libodbc_installer.a" 2>&1 | grep -qE '\.gnu\.lto_|LLVM bitcode'; then
+    if readelf -S -W "$first/libodbc_installer.a" 2>&1 | grep -qE '\.gnu\.lto_|LLVM bitcode'; then
       echo "libodbc_installer.a holds LTO objects: the shared libraries alone are compared"
       files=$library
     fi
@@ -43,7 +43,7 @@ while read -r copy build; do
   for file in $files; do
     if ! cmp "$first/$file" "$work/$build/$file"; then
       case $file in
-        *.a) LC_ALL=C ar tv "$first/$file"; LC_ALL=C ar tv "$work/$build/$file" ;;
+        *.a) ar tv "$first/$file"; ar tv "$work/$build/$file" ;;
         *) readelf -n "$first/$file" "$work/$build/$file" | grep -E 'File:|Build ID' ;;
       esac
       echo "the builds in $first and $work/$build differ in $file"

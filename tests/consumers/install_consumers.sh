@@ -167,7 +167,7 @@ archive=$prefix/$libdir/libodbc_installer.a
 # static_consumer PROGRAM: it runs, judging its table, and needs no shared
 # copy of the library.
 static_consumer() {
-  if LC_ALL=C readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
+  if readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
     echo "$1 needs the shared library"
     exit 1
   fi
@@ -179,7 +179,7 @@ libs=()
 PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_words libs --define-variable=prefix="$prefix" \
   --static --cflags --libs odbc_installer
 "$cc" "${cflags[@]}" -static "$here/consumer.c" "${libs[@]}" -o "$work/pkg_config_static"
-if LC_ALL=C readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
+if readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
   echo "pkg_config_static is not static"
   exit 1
 fi

@@ -17,7 +17,7 @@ case ${1:-} in
   *) echo "usage: $0 --dyn-syms|--syms FILE..." >&2; exit 2 ;;
 esac
 shift
-LC_ALL=C readelf -S "$table" -W "$@" | awk '
+readelf -S "$table" -W "$@" | awk '
   /^File: / { split("", section) }
   /^ *\[ *[0-9]+\] / {
     line = $0; sub(/^ *\[ */, "", line); number = line + 0

@@ -29,7 +29,7 @@ json=$(cd "$work" && ctest --show-only=json-v1) || { echo "ctest --show-only=jso
 # Each test's command's words, then its name, as JSON strings undone (\",
 # \\, \/ and \uXXXX, as UTF-8 bytes), a line each: "word WORD" (a word
 # may be empty) and then "name NAME".
-commands=$(LC_ALL=C awk '
+commands=$(awk '
   function utf8(code) {
     if (code < 128) return sprintf("%c", code)
     if (code < 2048) return sprintf("%c%c", 192 + int(code / 64), 128 + code % 64)

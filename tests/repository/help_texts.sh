@@ -34,7 +34,7 @@ while IFS= read -r file; do
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
 done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' \
-  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)' "$source" | LC_ALL=C sort)
+  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)' "$source" | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
 # Every script under scripts/ (a file that starts with #!, not the sourced
 # helpers) is among them.
@@ -42,7 +42,7 @@ while IFS= read -r file; do
   head -c2 "$file" | grep -q '^#!' || continue
   printf '%s\n' "${scripts[@]}" | grep -Fxq "${file#"$source"/}" ||
     fail "${file#"$source"/} takes no -h or --help"
-done < <(find "$source/scripts" -type f | LC_ALL=C sort)
+done < <(find "$source/scripts" -type f | sort)
 
 # header FILE: the header comment's lines, without the "# ".
 header() {

@@ -20,7 +20,7 @@ source "$(dirname "$0")/../lib/check.sh"
 
 # presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in DIR.
 presets_of() {
-  (cd "$1" && LC_ALL=C "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
+  (cd "$1" && "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
 }
 # has_presets DIR NAME...: each NAME is a preset of every type in DIR.
 has_presets() {

@@ -138,7 +138,7 @@ while IFS= read -r built; do
     app) [ "$needed" -eq 1 ] || fail "$name does not need the shared library" ;;
     app-static) [ "$needed" -eq 0 ] || fail "$name, a static link, needs the shared library" ;;
   esac
-done < <(find "$program" -type f \( -name app -o -name app-static \) -perm -u+x | LC_ALL=C sort)
+done < <(find "$program" -type f \( -name app -o -name app-static \) -perm -u+x | sort)
 [ "$found" -gt 0 ] || fail "the README's blocks built no program app or app-static"
 
 # The manual page's example, against the same install: its program, the
