@@ -1,17 +1,57 @@
 # SPDX-License-Identifier: MIT
-# Writes cmake/presets/architectures.json, which CMakePresets.json includes:
-# a configure, build, test and workflow preset for each cross row of
-# cmake/architectures.txt, named after the row.
+# Writes cmake/presets/legs.json, which CMakePresets.json includes: from
+# cmake/architectures.txt, a configure preset for each cross row, named
+# after it; from cmake/legs.txt, for each preset a leg names, its build,
+# test and workflow presets, named after it, the test preset running the
+# leg's areas alone (a label filter) and writing ctest's output to
+# build/logs/<leg>/<preset>.ctest.log.
 #   cmake -P cmake/write_presets.cmake             writes the file
 #   cmake -DCHECK=ON -P cmake/write_presets.cmake  fails when the file is not
 #                                                  what the rows give
-# The settings every cross preset shares live in the hidden presets of
-# cmake/presets/common.json, written by hand: the configure preset "cross"
-# and the test preset "other-toolchain".
-cmake_minimum_required(VERSION 3.18...4.3)
-include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+# Written by hand: the configure preset of every other preset a leg names,
+# in CMakePresets.json, and the settings the presets share, in the hidden
+# presets of cmake/presets/common.json ("cross" for the cross rows' configure
+# presets, "base" for every test preset). A test preset with settings of
+# its own (an environment, a test left out by name) inherits them from a
+# hidden test preset named <preset>-tests, in common.json, where there
+# is one.
+cmake_minimum_required(VERSION 3.19...4.3)
+include(${CMAKE_CURRENT_LIST_DIR}/legs.cmake)
 odbc_installer_read_architectures()
-set(output ${CMAKE_CURRENT_LIST_DIR}/presets/architectures.json)
+odbc_installer_read_legs()
+set(output ${CMAKE_CURRENT_LIST_DIR}/presets/legs.json)
+
+# The test presets written by hand, which the written ones may inherit.
+set(own_settings)
+foreach(file ${CMAKE_CURRENT_LIST_DIR}/presets/settings.json)
+  file(READ ${file} json)
+  string(JSON count ERROR_VARIABLE none LENGTH "${json}" testPresets)
+  if(NOT none AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON preset GET "${json}" testPresets ${i} name)
+      list(APPEND own_settings ${preset})
+    endforeach()
+  endif()
+endforeach()
+
+# Every configure preset written there is a leg's: one that no row names
+# would never run.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/presets/settings.json json)
+string(JSON count LENGTH "${json}" configurePresets)
+math(EXPR last "${count} - 1")
+set(named)
+foreach(leg IN LISTS odbc_installer_legs)
+  list(APPEND named ${odbc_installer_leg_${leg}_presets})
+endforeach()
+foreach(i RANGE ${last})
+  string(JSON preset GET "${json}" configurePresets ${i} name)
+  string(JSON hidden ERROR_VARIABLE none GET "${json}" configurePresets ${i} hidden)
+  if(NOT hidden AND NOT preset IN_LIST named)
+    message(FATAL_ERROR "cmake/presets/settings.json: the configure preset ${preset}, which no row of "
+      "cmake/legs.txt names: name it in a row's presets, or move it to CMakePresets.json")
+  endif()
+endforeach()
 
 set(configure_presets)
 set(build_presets)
@@ -31,15 +71,30 @@ foreach(name IN LISTS odbc_installer_architectures)
       \"displayName\": \"${name}: ${bits}-bit ${endian}-endian ${about}, cross-built with clang, run under ${emulator}\",
       \"cacheVariables\": {\"ODBC_INSTALLER_TRIPLET\": \"${triplet}\"}
     },")
-  string(APPEND build_presets "
+endforeach()
+foreach(leg IN LISTS odbc_installer_legs)
+  list(JOIN odbc_installer_leg_${leg}_areas "|" areas)
+  foreach(name IN LISTS odbc_installer_leg_${leg}_presets)
+    set(inherits "\"base\"")
+    if("${name}-tests" IN_LIST own_settings)
+      set(inherits "[\"${name}-tests\", \"base\"]")
+    endif()
+    string(APPEND build_presets "
     {\"name\": \"${name}\", \"configurePreset\": \"${name}\"},")
-  string(APPEND test_presets "
-    {\"name\": \"${name}\", \"inherits\": \"other-toolchain\", \"configurePreset\": \"${name}\"},")
-  string(APPEND workflow_presets "
+    string(APPEND test_presets "
+    {
+      \"name\": \"${name}\",
+      \"inherits\": ${inherits},
+      \"configurePreset\": \"${name}\",
+      \"filter\": {\"include\": {\"label\": \"^(${areas})$\"}},
+      \"output\": {\"outputLogFile\": \"\${sourceDir}/build/logs/${leg}/${name}.ctest.log\"}
+    },")
+    string(APPEND workflow_presets "
     {
       \"name\": \"${name}\",
       \"steps\": [{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}, {\"type\": \"test\", \"name\": \"${name}\"}]
     },")
+  endforeach()
 endforeach()
 foreach(kind configure build test workflow)
   string(REGEX REPLACE ",$" "" ${kind}_presets "${${kind}_presets}")
@@ -48,9 +103,9 @@ endforeach()
 set(presets "{
   \"version\": 6,
   \"vendor\": {
-    \"odbc_installer\": \"Written by cmake -P cmake/write_presets.cmake from cmake/architectures.txt: change the rows, then run it.\"
+    \"odbc_installer\": \"Written by cmake -P cmake/write_presets.cmake from cmake/legs.txt and cmake/architectures.txt: change the rows, then run it.\"
   },
-  \"include\": [\"common.json\"],
+  \"include\": [\"settings.json\"],
   \"configurePresets\": [${configure_presets}
   ],
   \"buildPresets\": [${build_presets}
@@ -65,10 +120,11 @@ set(presets "{
 if(CHECK)
   file(READ ${output} committed)
   if(NOT committed STREQUAL presets)
-    message(FATAL_ERROR "cmake/presets/architectures.json is not what cmake/architectures.txt "
-      "gives; write it again with\n  cmake -P cmake/write_presets.cmake\nand commit it with the rows.")
+    message(FATAL_ERROR "cmake/presets/legs.json is not what cmake/legs.txt and "
+      "cmake/architectures.txt give; write it again with\n  cmake -P cmake/write_presets.cmake\n"
+      "and commit it with the rows.")
   endif()
-  message(STATUS "cmake/presets/architectures.json is what cmake/architectures.txt gives")
+  message(STATUS "cmake/presets/legs.json is what cmake/legs.txt and cmake/architectures.txt give")
 else()
   file(WRITE ${output} "${presets}")
   message(STATUS "wrote ${output}")

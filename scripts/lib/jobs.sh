@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the chroot legs: background jobs, at most $job_slots at once
-# (0: no limit), each in a process group of its own (set -m), so that
-# everything a job started goes with it.
+# Sourced by the runner (the legs beside the others) and by the chroot
+# legs: the one runner of background jobs, at most $job_slots at once
+# (0: no limit), each in a process group of its own (job control, set -m,
+# on while it starts), so that everything a job started goes with it.
 #   job_start NAME LOG COMMAND...  starts COMMAND, its output to LOG, once
 #                                   a slot is free; a job stops at its first
 #                                   failed command (set -e)
@@ -16,7 +17,6 @@
 # minutes after the job ended is only as good as the shell's memory of a
 # process ID, which this machine hands out again within minutes
 # (kernel.pid_max is 32768). LOG's last line says the status too.
-set -m
 job_slots=${job_slots:-0}
 declare -gA job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0
@@ -51,6 +51,7 @@ job_start() {
   shift 2
   while [ "$job_slots" -gt 0 ] && [ "$job_running" -ge "$job_slots" ]; do job_reap; done
   rm -f "$log.status"
+  set -m
   {
     (set -e; "$@")
     status=$?
@@ -58,6 +59,7 @@ job_start() {
     echo "$status $SECONDS" >"$log.status"
   } >"$log" 2>&1 </dev/null &
   job_pid[$name]=$!
+  set +m
   job_log[$name]=$log
   job_started[$name]=$SECONDS
   job_running=$((job_running + 1))

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# in_chroot.sh JOBS
+# in_chroot.sh JOBS AREA...
 # The proof leg's part, run as root inside its clean chroot from the copy
 # of the project it lives in: the plain configure with
 # ODBC_INSTALLER_PROOF=ON, then ctest's `proof` label, JOBS tests at a
 # time: each harness of tests/proof/ on each data model, and each planted
 # fault, which must be refused with a counterexample. ctest fails on any
-# test that fails, and on finding none; then the areas the leg names must
-# each have run tests. Whatever happens, it ends with one
+# test that fails, and on finding none; then each AREA (the leg's row's,
+# in cmake/legs.txt) must have run tests. Whatever happens, it ends with one
 # line of the tool versions.
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
-[ $# -eq 1 ] || { echo "usage: $0 JOBS" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: $0 JOBS AREA..." >&2; exit 2; }
 jobs=$1
+shift
 cd "$(dirname "$0")/../.." || exit 1
 export LC_ALL=C.UTF-8 HOME=/root
 
@@ -27,8 +28,7 @@ if [ "$status" -eq 0 ]; then
 fi
 # Every area the leg names ran tests (scripts/lib/areas.sh).
 if [ "$status" -eq 0 ]; then
-  # shellcheck disable=SC2046 # the areas, a word each
-  bash scripts/lib/areas.sh "$build" $(bash scripts/test.sh --areas proof)
+  bash scripts/lib/areas.sh "$build" "$@"
   status=$?
 fi
 cbmc=$(cbmc --version 2>/dev/null || echo none)

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# in_chroot.sh RELEASE WHAT JOBS
+# in_chroot.sh RELEASE WHAT JOBS AREA...
 # One release's part of the releases leg, run as root inside that release's
 # clean chroot from the copy of the project it lives in. WHAT is `legs`
-# (scripts/test.sh runs the x86_64 and i686 legs, installing what they
-# need) or `plain` (no presets: the plain configure, build and ctest with
-# warnings as errors, every tool required and the static library on, then
-# a parent project that adds the library by add_subdirectory). JOBS is the
-# parallel level of builds and tests. Whatever happens, it ends with one
+# (the x86_64 and i686 legs as their rows in cmake/legs.txt say, after
+# installing what they need) or `plain` (no presets: the plain configure,
+# build and ctest with warnings as errors, every tool required and the
+# static library on, each AREA having run tests, then a parent project
+# that adds the library by add_subdirectory). JOBS is the parallel level
+# of builds and tests. Whatever happens, it ends with one
 # line of the release's tool versions.
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
-[ $# -eq 3 ] || { echo "usage: $0 RELEASE legs|plain JOBS" >&2; exit 2; }
+[ $# -ge 4 ] || { echo "usage: $0 RELEASE legs|plain JOBS AREA..." >&2; exit 2; }
 release=$1 what=$2 jobs=$3
+shift 3
 cd "$(dirname "$0")/../.." || exit 1
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 HOME=/root
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
@@ -50,19 +52,35 @@ plain() {
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
   # ctest exits 0 when it finds no tests at all, as it does when the
   # project takes itself for a subproject: each area must have run tests.
-  # shellcheck disable=SC2046 # the areas, a word each
-  step "every area ran tests" bash scripts/lib/areas.sh "$build" $(bash scripts/test.sh --areas plain) ||
-    return 1
+  step "every area ran tests" bash scripts/lib/areas.sh "$build" "$@" || return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
     -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1
   step "parent project: build" cmake --build "$parent" || return 1
   step "parent project: run" "$parent/app"
 }
 
+# run_legs LEG...: the legs' packages installed, then each leg's presets in
+# turn, as the runner runs them (scripts/lib/legs.sh).
+run_legs() {
+  local leg preset packages
+  # shellcheck source=scripts/lib/legs.sh
+  source scripts/lib/legs.sh
+  # shellcheck source=scripts/lib/packages.sh
+  source scripts/lib/packages.sh
+  step "the table of legs" legs_read || return 1
+  mapfile -t packages < <(legs_packages "$@")
+  step "the legs' packages" install_missing "${packages[@]}" || return 1
+  for leg in "$@"; do
+    for preset in ${leg_presets[$leg]}; do
+      step "leg $leg: preset $preset" leg_preset "$leg" "$preset" </dev/null || return 1
+    done
+  done
+}
+
 case $what in
-  legs) step "scripts/test.sh x86_64 i686" bash scripts/test.sh x86_64 i686 </dev/null ;;
-  plain) plain ;;
-  *) echo "usage: $0 RELEASE legs|plain JOBS" >&2; exit 2 ;;
+  legs) run_legs x86_64 i686 ;;
+  plain) plain "$@" ;;
+  *) echo "usage: $0 RELEASE legs|plain JOBS AREA..." >&2; exit 2 ;;
 esac
 status=$?
 versions

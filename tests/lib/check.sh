@@ -15,6 +15,11 @@
 #                     copies each FROM into DIR (cp -R) and makes the copies
 #                     writable by their owner: the sources a check copies
 #                     to change may be read-only (a read-only mount, a store)
+#   tables_copy SOURCE DIR
+#                     copies into DIR what the reader of the project's tables
+#                     reads: SOURCE's cmake/ and scripts/, and the
+#                     CMakeLists.txt of every folder, where the areas are
+#                     named
 #   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
 #                     and line breaks in both is one space: tools such as
 #                     CMake wrap a long message where a path's length puts
@@ -52,6 +57,14 @@ writable_copy() {
     from=${from%/}
     cp -R "$from" "$dir/" || return 1
     chmod -R u+w "$dir/${from##*/}" || return 1
+  done
+}
+tables_copy() {
+  local file
+  mkdir -p "$2" && writable_copy "$1/cmake" "$1/scripts" "$2" || return 1
+  for file in "$1"/*/CMakeLists.txt "$1"/tests/*/CMakeLists.txt; do
+    file=${file#"$1"/}
+    mkdir -p "$2/${file%/*}" && cp "$1/$file" "$2/$file" || return 1
   done
 }
 says() {

@@ -98,12 +98,11 @@ $legs"
 for script in "${scripts[@]}"; do
   check_header_help "$source/$script" "$script"
   # The copy keeps its place in the tree, beside the scripts it calls and
-  # the table of architectures that scripts/test.sh reads.
+  # the tables that scripts/test.sh reads.
   copy=$scratch/grown/$script
   rm -rf "$scratch/grown"
-  mkdir -p "${copy%/*}" "$scratch/grown/cmake"
-  writable_copy "$source/scripts" "$scratch/grown"
-  writable_copy "$source/cmake/architectures.txt" "$scratch/grown/cmake"
+  tables_copy "$source" "$scratch/grown"
+  mkdir -p "${copy%/*}"
   last=$(header "$source/$script" | wc -l)
   # Forty lines more, before the header's last line.
   awk -v last="$last" 'NR == 1 && /^#!/ { print; next }

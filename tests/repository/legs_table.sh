@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# legs_table.sh SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
+# legs_table.sh CMAKE SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
 # The table of legs in docs/testing.md, between its "legs: begin" and
-# "legs: end" markers, must name the legs of scripts/test.sh, which holds
-# their one list, in the same order, and its last cell must be the leg's
-# line of `scripts/test.sh --describe` whole (the cell may mark words as
-# code with backquotes, which are not compared). Each architecture given
+# "legs: end" markers, must name the legs of cmake/legs.txt, their one
+# table, as its reader gives them (cmake/print_legs.cmake), in the same
+# order, and its last cell must be the row's description whole (the cell
+# may mark words as code with backquotes, which are not compared). Each architecture given
 # (the rows of cmake/architectures.txt, passed by the CMake that read them)
 # must have one row there that says its word size and byte order
 # ("64, big") as the second cell and, where it has an emulator, names it
 # as `qemu-...`.
 set -eu
-source=$1
-shift
+cmake=$1 source=$2
+shift 2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 doc=$source/docs/testing.md
-described=$(bash "$source/scripts/test.sh" --describe)
+described=$("$cmake" -P "$source/cmake/print_legs.cmake" | cut -f1,7) || exit 1
 legs=$(cut -f1 <<<"$described")
 rows=$(sed -n '/^<!-- legs: begin -->$/,/^<!-- legs: end -->$/p' "$doc")
 table=$(sed -n 's/^| `\([[:lower:][:digit:]_-]*\)` |.*/\1/p' <<<"$rows")
 if [ "$table" != "$legs" ]; then
   echo "the table of legs in docs/testing.md names:"; echo "$table"
-  echo "scripts/test.sh runs:"; echo "$legs"
+  echo "cmake/legs.txt has:"; echo "$legs"
   exit 1
 fi
 
@@ -32,7 +32,7 @@ while IFS=$'\t' read -r name about; do
   if [ "$cell" != "$about" ]; then
     fail "the row of $name in docs/testing.md says, in its last cell:
   $cell
-scripts/test.sh --describe says:
+cmake/legs.txt says:
   $about"
   fi
 done <<<"$described"
@@ -53,4 +53,4 @@ for architecture in "$@"; do
   fi
 done
 [ "$#" -eq 0 ] || also=", and says each architecture's word size, byte order and emulator as cmake/architectures.txt does"
-finish "the table in docs/testing.md names the legs of scripts/test.sh, each with its line whole: $(echo $legs)${also:-}"
+finish "the table in docs/testing.md names the legs of cmake/legs.txt, each with its line whole: $(echo $legs)${also:-}"

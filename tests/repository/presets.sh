@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# presets.sh CMAKE SOURCE_DIR WORK_DIR CROSS_ROW...
-# cmake/presets/architectures.json must be what cmake/write_presets.cmake
-# makes of cmake/architectures.txt, and CMake must read the presets as a
-# configure, build, test and workflow preset for each cross row (named by
-# the CMake that read the table), named after it. The check must also catch a file gone stale: in a copy of the presets,
-# a new row must fail it with the command that writes the file again, and
-# after that command the check must pass and the row have its presets.
+# presets.sh CMAKE SOURCE_DIR WORK_DIR PRESET...
+# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of
+# cmake/legs.txt and cmake/architectures.txt, and CMake must read the
+# presets as a configure, build, test and workflow preset for each PRESET
+# (every preset a leg names, given by the CMake that read the tables). The
+# check must also catch a file gone stale: in a copy of the presets, a new
+# architecture row must fail it with the command that writes the file
+# again, and after that command the check must pass and the row have its
+# presets, its test preset running the cross legs' areas alone.
 # Every test preset must also fail on finding no test and print a
 # failure's output, and every workflow end in a test step
 # (preset_settings.cmake); copies that break either must be refused.
 set -u
 cmake=$1 source=$2 work=$3
 shift 3
-cross_rows=("$@")
-[ "${#cross_rows[@]}" -gt 0 ] || { echo "no cross rows named"; exit 1; }
+presets=("$@")
+[ "${#presets[@]}" -gt 0 ] || { echo "no presets named"; exit 1; }
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
-# presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in DIR.
+# presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in
+# DIR; with LDFLAGS set, since ubuntu-lto's presets are listed only then
+# (their condition: the flags come from the environment).
 presets_of() {
-  (cd "$1" && "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
+  (cd "$1" && LDFLAGS=${LDFLAGS:--Wl,-O1} "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
 }
 # has_presets DIR NAME...: each NAME is a preset of every type in DIR.
 has_presets() {
@@ -35,10 +39,10 @@ has_presets() {
 }
 
 "$cmake" -DCHECK=ON -P "$source/cmake/write_presets.cmake" || fail "the presets are stale"
-has_presets "$source" "${cross_rows[@]}"
+has_presets "$source" "${presets[@]}"
 
 work_folder "$work"
-writable_copy "$source/CMakePresets.json" "$source/cmake" "$work"
+tables_copy "$source" "$work" && writable_copy "$source/CMakePresets.json" "$work" || fail "could not copy the presets"
 echo 'zz64 | cross | zz64 | zz64-linux-gnu | zz64 | qemu-zz64 | 64 | big | ZZ | a row to check the check' \
   >>"$work/cmake/architectures.txt"
 if stale=$("$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" 2>&1); then
@@ -50,7 +54,10 @@ fi
 "$cmake" -P "$work/cmake/write_presets.cmake" >/dev/null || fail "the presets could not be written again"
 "$cmake" -DCHECK=ON -P "$work/cmake/write_presets.cmake" >/dev/null ||
   fail "the check fails on presets just written"
-has_presets "$work" "${cross_rows[@]}" zz64
+has_presets "$work" "${presets[@]}" zz64
+(cd "$work" && "$cmake" --list-presets=test) >/dev/null || fail "the written presets could not be read"
+grep -A4 '"name": "zz64",$' "$work/cmake/presets/legs.json" | grep -Fq '"label": "^(verdicts|header|binary|abi|configure|example|consumers)$"' ||
+  fail "the test preset zz64 does not run the areas of the cross row of cmake/legs.txt"
 
 # Each test preset must fail on finding no test and print a failure's
 # output, and each workflow must run its tests: in the tree, and refused in
@@ -58,20 +65,20 @@ has_presets "$work" "${cross_rows[@]}" zz64
 # has no test step.
 settings=$source/tests/repository/preset_settings.cmake
 "$cmake" -DSOURCE="$source" -P "$settings" || fail "the presets' settings, above"
-cp "$work/cmake/presets/architectures.json" "$work/written.json"
+cp "$work/cmake/presets/legs.json" "$work/written.json"
 # planted change | the refusal's words
 while IFS='|' read -r change said; do
-  sed "$change" "$work/written.json" >"$work/cmake/presets/architectures.json"
+  sed "$change" "$work/written.json" >"$work/cmake/presets/legs.json"
   if out=$("$cmake" -DSOURCE="$work" -P "$settings" 2>&1); then
     fail "the settings check passes presets changed by '$change'"
   elif ! says "$said" "$out"; then
     fail "the settings check refuses '$change' without '$said': $out"
   fi
 done <<'CHANGES'
-s/{"name": "zz64", "inherits": "other-toolchain", /{"name": "zz64", /|the test preset zz64 does not print a failing test's output
-s/{"name": "zz64", "inherits": "other-toolchain", /{"name": "zz64", /|the test preset zz64 passes when it finds no test
+/"inherits": "base",$/{N;s/"inherits": "base",\n *"configurePreset": "zz64",/"configurePreset": "zz64",/;}|the test preset zz64 does not print a failing test's output
+/"inherits": "base",$/{N;s/"inherits": "base",\n *"configurePreset": "zz64",/"configurePreset": "zz64",/;}|the test preset zz64 passes when it finds no test
 s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'configure, build'
 CHANGES
 
-finish "the presets hold a configure, build, test and workflow preset per cross row: ${cross_rows[*]};" \
+finish "the presets hold a configure, build, test and workflow preset for each preset of the legs: ${presets[*]};" \
   "each test preset fails on finding no test, and each workflow runs its tests"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# user_build.sh AREA...
+# user-build.sh
 # The tests as a distribution's package build or a user runs them, away
 # from everything the presets hold steady: a plain build with warnings as
 # errors, every tool required and the static library too, configured with
@@ -9,21 +9,26 @@
 # build folder whose path holds a blank and a non-ASCII byte, in the
 # tr_TR.UTF-8 locale, where [a-z] does not match i and [A-Z] not I, with
 # HOME and TMPDIR folders of that user's own. Every test but the slow ones
-# must pass, each AREA (a ctest label, tests/README.md) must have run
+# must pass, each area of the leg's row in cmake/legs.txt must have run
 # tests (scripts/lib/areas.sh), and TMPDIR must be empty at the end.
 # The locale is compiled into the work folder (localedef, from the
 # locales package), so the system's locales are left as they are. The
 # work folder, under /var/tmp so that the other user can reach it, is
 # removed at the end whatever happened; the last test run's log is kept in
-# build/user-build/LastTest.log and, when a test failed, the build folder
-# with the work folders of the checks that failed in build/user-build/build.
+# build/logs/user-build/LastTest.log and, when a test failed, the build
+# folder with the work folders of the checks that failed in
+# build/logs/user-build/build.
 set -u
 case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+  "") ;;
+  *) echo "usage: $0" >&2; exit 2 ;;
 esac
-[ $# -ge 1 ] || { echo "usage: $0 AREA..." >&2; exit 2; }
-cd "$(dirname "$0")/.." || exit 1
-root=$PWD logs=$PWD/build/user-build
+cd "$(dirname "$0")/../.." || exit 1
+root=$PWD logs=$PWD/build/logs/user-build
+# shellcheck source=scripts/lib/legs.sh
+source scripts/lib/legs.sh
+legs_read || exit 1
 
 work=$(mktemp -d /var/tmp/odbc-installer-user-build.XXXXXX) || exit 1
 # The copy of the sources is read-only for its owner too: give it back
@@ -32,7 +37,7 @@ trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 chmod 755 "$work"
-rm -rf "$logs"
+rm -rf "$logs/build" "$logs/LastTest.log"
 mkdir -p "$logs"
 
 as_user=()
@@ -72,7 +77,8 @@ if [ "$status" -ne 0 ]; then
   echo "the build folder, with the work folders of the checks that failed, is kept in $logs/build"
   exit 1
 fi
-as_builder bash "$work/src/scripts/lib/areas.sh" "$build" "$@" || exit 1
+# shellcheck disable=SC2086 # the areas, a word each
+as_builder bash "$work/src/scripts/lib/areas.sh" "$build" ${leg_areas[user-build]} || exit 1
 
 left=$(cd "$user/tmp" && find . -mindepth 1 -maxdepth 1)
 if [ -n "$left" ]; then

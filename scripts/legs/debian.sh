@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# pipeline.sh
+# debian.sh
 # The debian leg: the packages checked as Debian's packaging teams check a
 # package on every push, on the release the changelog names (unstable is
 # sid). From the source package of scripts/package.sh it builds in clean
@@ -33,9 +33,10 @@
 # scripts/package.sh and published on no site a watch file could read).
 #
 # It runs as root on Debian and installs the tools it lacks. The chroots
-# come from the machine's own apt sources (scripts/lib/suite_sources.sh). Packages,
-# logs and reports go to build/debian/; the chroots live in a temporary
-# folder that goes, with every mount made in it, when the leg ends, also
+# come from the machine's own apt sources (scripts/lib/suite_sources.sh).
+# Packages and reports go to build/debian/, the log of each step to
+# build/logs/debian/<step>.log; the chroots live in a temporary folder that
+# goes, with every mount made in it, when the leg ends, also
 # when it fails. Any failed step fails the leg, by name.
 set -u
 case ${1:-} in
@@ -55,24 +56,26 @@ chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhe
 
 # The release the changelog names, by its code name, and one more release
 # the packages must build on, with the tests run.
+# shellcheck source=scripts/lib/releases.sh
+source scripts/lib/releases.sh
 distribution=$(dpkg-parsechangelog -l debian/changelog -S Distribution)
 case $distribution in
-  unstable) suite=sid ;;
+  unstable) suite=$unstable ;;
   UNRELEASED | experimental | "") echo "debian/changelog names '$distribution': no chroot to build in"; exit 1 ;;
   *) suite=$distribution ;;
 esac
-also=trixie
+also=$stable
 # dh copies the nocheck profile into DEB_BUILD_OPTIONS on every release, and
 # sid's debhelper also configures with BUILD_TESTING off under the option;
 # bookworm's does not, so there the nocheck handling of debian/rules alone
 # decides.
-nocheck_suite=bookworm
+nocheck_suite=$oldstable
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 dsc=odbc-installer_$version.dsc
 orig=odbc-installer_${version%-*}.orig.tar.xz
 
 out=$root/build/debian
-logs=$out/logs
+logs=$root/build/logs/debian
 rm -rf "$out"
 mkdir -p "$logs"
 # ns DIR COMMAND...: COMMAND on the host, in mount and PID namespaces of
@@ -440,4 +443,4 @@ for arch in amd64 i386; do
 done
 finish "${steps[@]}" reprotest
 
-echo "debian leg: every step passed in $SECONDS s; packages and logs in $out"
+echo "debian leg: every step passed in $SECONDS s; packages in $out, logs in $logs"

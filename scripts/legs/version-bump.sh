@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# version_bump.sh [CMAKE_ARG...]
+# version-bump.sh [CMAKE_ARG...]
 # The version is written once, in the public header's macros, and the
 # Debian changelog's newest entry is checked against it. In a copy of the
 # sources under build/version-bump this raises the minor and patch numbers
@@ -9,12 +9,17 @@
 # library too), builds it and runs every test but the slow ones (memcheck's
 # runs of the programs, the flag table, the 4 GiB name: the version plays no
 # part in them, and the x86_64 leg runs them with the same compiler): all
-# must pass, and the library's file is named after the new version.
+# must pass, each area of the leg's row in cmake/legs.txt must have run
+# tests (scripts/lib/areas.sh), and the library's file is named after the
+# new version.
 set -u
 case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
+  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac
-cd "$(dirname "$0")/.." || exit 1
+cd "$(dirname "$0")/../.." || exit 1
+# shellcheck source=scripts/lib/legs.sh
+source scripts/lib/legs.sh
+legs_read || exit 1
 work=build/version-bump
 copy=$work/src build=$work/build
 header=include/odbc_installer.h
@@ -40,4 +45,5 @@ cmake --build "$build" || exit 1
 (cd "$build" && ctest --output-on-failure --no-tests=error -LE slow) || exit 1
 [ -f "$build/libodbc_installer.so.$new" ] ||
   { echo "the build holds no libodbc_installer.so.$new"; exit 1; }
+leg_areas_ran version-bump "$build" || exit 1
 echo "with the version raised to $new in the header and the changelog, every test run passes"

@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: MIT
+# The one reader of the project's tables (cmake/architectures.txt,
+# cmake/legs.txt): rows of cells separated by '|', blanks round a cell
+# trimmed, '#' starting a comment line. It refuses a malformed row where the
+# table is read, saying what is wrong and quoting the row, so that a slip in
+# a table fails the configure (or the runner's first step), not a leg much
+# later.
+#
+# odbc_installer_read_table(TABLE PREFIX NAME_REGEX CHECK COLUMN...) reads
+# TABLE, whose columns are COLUMN..., the first the row's name, and sets
+# PREFIXs to the row names in their order and PREFIX_<name>_<column> to each
+# cell, in the caller's scope. Every row must have a cell for every column,
+# none of them empty, no quote or backslash (the cells are written into JSON
+# and shell words as they stand), a name matching NAME_REGEX and no name of
+# an earlier row. Then the command CHECK is called with the cells as
+# variables named after the columns, the names of the rows before it in
+# `names` and their cells as PREFIX_<name>_<column>; it sets `problem` in its caller's scope to refuse the row.
+# Read by toolchain files and -P scripts as well, outside any project's policies.
+cmake_policy(VERSION 3.18...4.3)
+
+function(odbc_installer_read_table table prefix name_regex check)
+  set(columns ${ARGN})
+  # A cell may hold a semicolon, CMake's list separator: the unit separator
+  # stands in for it while the rows are split, and it comes back in each cell.
+  string(ASCII 31 semicolon)
+  file(READ ${table} text)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  list(LENGTH columns wanted)
+  set(names)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[^#]*[^# \t\r]")
+      continue()
+    endif()
+    string(REPLACE "|" ";" cells "${line}")
+    string(REPLACE "${semicolon}" ";" line "${line}")
+    list(TRANSFORM cells STRIP)
+    list(LENGTH cells count)
+    set(problem)
+    if(NOT count EQUAL wanted)
+      set(problem "${count} cells where there are ${wanted} columns")
+    elseif(";${cells};" MATCHES ";;")
+      set(problem "an empty cell")
+    elseif(line MATCHES "[\"\\]")
+      set(problem "a quote or a backslash")
+    else()
+      foreach(column cell IN ZIP_LISTS columns cells)
+        string(REPLACE "${semicolon}" ";" ${column} "${cell}")
+      endforeach()
+      list(GET columns 0 name_column)
+      set(name "${${name_column}}")
+      if(NOT name MATCHES "${name_regex}")
+        set(problem "the name does not match ${name_regex}")
+      elseif(name IN_LIST names)
+        set(problem "a second row named ${name}")
+      else()
+        cmake_language(CALL ${check})
+      endif()
+    endif()
+    if(problem)
+      message(FATAL_ERROR "${table}: ${problem} in the row\n  ${line}")
+    endif()
+    list(APPEND names ${name})
+    foreach(column IN LISTS columns)
+      set(${prefix}_${name}_${column} "${${column}}")
+      set(${prefix}_${name}_${column} "${${column}}" PARENT_SCOPE)
+    endforeach()
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${table} has no rows")
+  endif()
+  set(${prefix}s ${names} PARENT_SCOPE)
+endfunction()

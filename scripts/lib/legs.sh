@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced, from the project's top folder, by the runner (scripts/test.sh)
+# and by the legs that read their own row: the table of legs,
+# cmake/legs.txt, as cmake/print_legs.cmake gives it (the one reader, which
+# refuses a malformed row), and what runs a preset of a leg.
+#   legs_read              fills legs (the names, in the order they run) and
+#                          leg_presets, leg_runs, leg_packages, leg_areas,
+#                          leg_beside, leg_about (by name; the lists as
+#                          words separated by blanks, empty for -); fails,
+#                          saying why, on a malformed table
+#   legs_packages LEG...   the packages every leg needs and those of each
+#                          LEG, one a line, each once
+#   leg_preset LEG PRESET  PRESET's workflow (configure, build, test), then
+#                          the check that each of LEG's areas ran tests
+#   leg_areas_ran LEG BUILD_DIR
+#                          the check alone, on the last ctest run in BUILD_DIR
+# Each leg's logs go to build/logs/<leg>/ (docs/testing.md, "When a leg
+# fails"); leg_log_folder LEG makes that folder and prints its path.
+
+# What every leg needs: cmake (which only recommends make), the compilers,
+# GoogleTest prebuilt and as sources, and the tools of the install, manual
+# page, flag, configure, ABI, Meson and memcheck tests.
+common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest pkgconf
+  groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
+
+legs=()
+declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_beside=() leg_about=()
+
+# shellcheck disable=SC2034 # the arrays are read by the scripts that source this file
+legs_read() {
+  local table name presets runs packages areas beside about
+  table=$(cmake -P cmake/print_legs.cmake) || { echo "cmake/legs.txt could not be read: see above" >&2; return 1; }
+  legs=()
+  while IFS=$'\t' read -r name presets runs packages areas beside about; do
+    legs+=("$name")
+    leg_presets[$name]=${presets#-}
+    leg_runs[$name]=$runs
+    leg_packages[$name]=${packages#-}
+    leg_areas[$name]=${areas#-}
+    leg_beside[$name]=$beside
+    leg_about[$name]=$about
+  done <<<"$table"
+}
+
+legs_packages() {
+  local name
+  {
+    printf '%s\n' "${common_packages[@]}"
+    for name in "$@"; do
+      # shellcheck disable=SC2086 # the leg's packages, a word each
+      [ -z "${leg_packages[$name]}" ] || printf '%s\n' ${leg_packages[$name]}
+    done
+  } | awk '!seen[$0]++'
+}
+
+leg_areas_ran() {
+  # shellcheck disable=SC2086 # the leg's areas, a word each
+  bash scripts/lib/areas.sh "$2" ${leg_areas[$1]}
+}
+
+leg_preset() {
+  cmake --workflow --preset "$2" && leg_areas_ran "$1" "build/$2"
+}
+
+leg_log_folder() {
+  mkdir -p "build/logs/$1" && echo "build/logs/$1"
+}

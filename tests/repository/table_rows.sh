@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# table_rows.sh CMAKE SOURCE_DIR WORK_DIR
+# A malformed row of cmake/architectures.txt or cmake/legs.txt must be
+# refused where the tables are read, saying what is wrong, rather than give
+# broken presets, legs or toolchain settings later. Each row below is added
+# to a copy of its table, which the preset writer then reads; a table of no
+# rows is refused as well, and so are an area that no leg runs, a leg
+# script that no row runs, a configure preset of the legs that no row
+# names, and the triplet of a host row given to the cross toolchain file.
+set -u
+cmake=$1 source=$2 work=$3
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+work_folder "$work"
+
+# fresh_copy DIR: what the tables' reader reads, copied afresh to DIR.
+fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
+# refused DIR WORDS WHAT: the preset writer refuses the tables of DIR,
+# saying WORDS.
+refused() {
+  local out
+  if out=$("$cmake" -DCHECK=ON -P "$1/cmake/write_presets.cmake" 2>&1); then
+    fail "accepted $3"
+  elif ! says "$2" "$out"; then
+    fail "refused $3 without '$2'"; echo "$out"
+  fi
+}
+
+# The table | the refusal expected | the row added.
+while IFS='|' read -r table expected row; do
+  fresh_copy "$work/table"
+  printf '%s\n' "$row" >>"$work/table/cmake/$table"
+  refused "$work/table" "$expected" "in $table:$row"
+done <<'ROWS'
+architectures.txt|9 cells where there are 10 columns| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ
+architectures.txt|an empty cell| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little |  | zz
+architectures.txt|a quote or a backslash| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | "zz"
+architectures.txt|a quote or a backslash| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | z\z
+architectures.txt|the name does not match| ZZ-1 | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | zz
+architectures.txt|a second row named arm64| arm64 | cross | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | zz
+architectures.txt|a second row for triplet s390x-linux-gnu| zz | cross | zz | s390x-linux-gnu | zz | qemu-zz | 64 | big | ZZ | zz
+architectures.txt|a second row for processor mips| zz | cross | zz | zz-linux-gnu | mips | qemu-zz | 32 | big | ZZ | zz
+architectures.txt|build is native, not cross or host| zz | native | zz | zz-linux-gnu | zz | - | 64 | little | ZZ | zz
+architectures.txt|a cross row without an emulator| zz | cross | zz | zz-linux-gnu | zz | - | 64 | little | ZZ | zz
+architectures.txt|a host row with an emulator| zz | host | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | zz
+architectures.txt|bits is 31, not 32 or 64| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 31 | little | ZZ | zz
+architectures.txt|endian is middle, not little or big| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 32 | middle | ZZ | zz
+legs.txt|6 cells where there are 7 columns| zz | zz | workflows | - | verdicts | no
+legs.txt|an empty cell| zz | zz | workflows |  | verdicts | no | zz
+legs.txt|a quote or a backslash| zz | zz | workflows | - | verdicts | no | "zz"
+legs.txt|the name does not match| Zz | zz | workflows | - | verdicts | no | zz
+legs.txt|a second row named x86_64| x86_64 | zz | workflows | - | verdicts | no | zz
+legs.txt|runs is often, not workflows or script| zz | zz | often | - | verdicts | no | zz
+legs.txt|beside is maybe, not yes or no| zz | zz | workflows | - | verdicts | maybe | zz
+legs.txt|a workflows row without presets| zz | - | workflows | - | verdicts | no | zz
+legs.txt|a script row without its script scripts/legs/zz.sh| zz | - | script | - | verdicts | no | zz
+legs.txt|the area nosuch, which no folder's tests carry| zz | zz | workflows | - | verdicts nosuch | no | zz
+legs.txt|the preset tsan, which the row tsan names too| zz | tsan | workflows | - | verdicts | no | zz
+legs.txt|<machine> in a row other than cross| zz | zz | workflows | - | verdicts | no | <machine>
+legs.txt|the leg arm64 twice| arm64 | zz | workflows | - | verdicts | no | zz
+ROWS
+
+# Tables of comments alone are refused too, where they are read.
+for table in architectures.txt legs.txt; do
+  fresh_copy "$work/empty"
+  grep '^#' "$source/cmake/$table" >"$work/empty/cmake/$table"
+  refused "$work/empty" 'has no rows' "a $table without rows"
+done
+
+# What the legs' table must name: a new area's folder, a leg's script, a
+# leg's configure preset. The row of cross names a column of no
+# architecture.
+fresh_copy "$work/area"
+mkdir -p "$work/area/tests/zz"
+echo 'set_property(DIRECTORY PROPERTY LABELS zz)' >"$work/area/tests/zz/CMakeLists.txt"
+refused "$work/area" 'no row runs the area zz' "an area that no leg runs"
+fresh_copy "$work/script"
+printf '#!/bin/sh\n' >"$work/script/scripts/legs/zz.sh"
+refused "$work/script" 'scripts/legs/zz.sh, which no row runs' "a leg script without its row"
+fresh_copy "$work/preset"
+sed -i 's/"name": "tsan",/"name": "zz",/' "$work/preset/cmake/presets/settings.json"
+refused "$work/preset" 'settings.json: the configure preset zz, which no row of' \
+  "a leg's configure preset that no row names"
+fresh_copy "$work/field"
+sed -i 's/^\(cross .*\)<emulator>$/\1<zz>/' "$work/field/cmake/legs.txt"
+refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
+
+# The cross toolchain file takes the triplet of a cross row only: a host
+# row's (x86_64-linux-gnu), or one of no row, is refused.
+mkdir -p "$work/project"
+printf 'cmake_minimum_required(VERSION 3.18)\nproject(toolchain_only NONE)\n' >"$work/project/CMakeLists.txt"
+for triplet in x86_64-linux-gnu zz-linux-gnu; do
+  rm -rf "$work/project/build"
+  if out=$("$cmake" -S "$work/project" -B "$work/project/build" \
+       -DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchains/cross.cmake" -DODBC_INSTALLER_TRIPLET=$triplet 2>&1); then
+    fail "cmake/toolchains/cross.cmake accepts the triplet $triplet"
+  elif ! says "No cross row of cmake/architectures.txt has the triplet $triplet" "$out"; then
+    fail "cmake/toolchains/cross.cmake refuses $triplet without saying why: $out"
+  fi
+done
+
+finish "every malformed row, and a table without rows, is refused, saying what is wrong;" \
+  "so are an area, a leg script and a leg's configure preset that no row names;" \
+  "the cross toolchain file takes a cross row's triplet alone"
