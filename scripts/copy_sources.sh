@@ -8,11 +8,9 @@
 # COPY lies in it. The copy is made writable by its owner: SOURCE may be
 # read-only (a read-only mount, a store), and a copy is made to be changed
 # or built in.
-set -eu
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 SOURCE COPY" >&2; exit 2; }
+set -e
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/lib/opening.sh" 2 2 "SOURCE COPY" "$@"
 source=$1 copy=$2
 rm -rf "$copy"
 mkdir -p "$copy"

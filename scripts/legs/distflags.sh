@@ -9,12 +9,8 @@
 # CPPFLAGS), and the library's compile line must then carry each of them.
 # The others are their presets' workflows. After each, each area of the
 # row must have run tests.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-  "") ;;
-  *) echo "usage: $0" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 # shellcheck source=scripts/lib/legs.sh
 source scripts/lib/legs.sh

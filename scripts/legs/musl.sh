@@ -7,12 +7,8 @@
 # into build/musl-i386-dev, where the musl-i686 preset finds it: musl:i386
 # installs beside the amd64 compiler, but musl-dev:i386 does not (it
 # depends on the i386 compiler).
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-  "") ;;
-  *) echo "usage: $0" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 # shellcheck source=scripts/lib/legs.sh
 source scripts/lib/legs.sh

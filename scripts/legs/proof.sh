@@ -17,11 +17,8 @@
 # Debian and installs mmdebstrap if it lacks it; the chroot and every
 # mount go when the leg ends, also when it fails or is interrupted
 # (scripts/lib/chroot_leg.sh).
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 root=$(pwd)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8

@@ -24,10 +24,8 @@
 # mount goes when the leg ends, also when it fails or is interrupted
 # (scripts/lib/chroot_leg.sh).
 # Naming releases runs those alone.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 - "[RELEASE...]" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 root=$(pwd)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8

@@ -18,12 +18,8 @@
 # build/logs/user-build/LastTest.log and, when a test failed, the build
 # folder with the work folders of the checks that failed in
 # build/logs/user-build/build.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-  "") ;;
-  *) echo "usage: $0" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 root=$PWD logs=$PWD/build/logs/user-build
 # shellcheck source=scripts/lib/legs.sh

@@ -12,10 +12,8 @@
 # must pass, each area of the leg's row in cmake/legs.txt must have run
 # tests (scripts/lib/areas.sh), and the library's file is named after the
 # new version.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 - "[CMAKE_ARG...]" "$@"
 cd "$(dirname "$0")/../.." || exit 1
 # shellcheck source=scripts/lib/legs.sh
 source scripts/lib/legs.sh

@@ -6,11 +6,8 @@
 # that a leg whose tests were left out, filtered away or never run cannot
 # pass empty. The tests run are those LastTest.log names; an area's are
 # those `ctest -N -L` lists. Fails, naming each area that ran no test.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ $# -ge 2 ] || { echo "usage: $0 BUILD_DIR AREA..." >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 2 - "BUILD_DIR AREA..." "$@"
 build=$1
 shift
 log=$build/Testing/Temporary/LastTest.log

@@ -9,11 +9,8 @@
 # test that fails, and on finding none; then each AREA (the leg's row's,
 # in cmake/legs.txt) must have run tests. Whatever happens, it ends with one
 # line of the tool versions.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ $# -ge 2 ] || { echo "usage: $0 JOBS AREA..." >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 2 - "JOBS AREA..." "$@"
 jobs=$1
 shift
 cd "$(dirname "$0")/../.." || exit 1

@@ -10,11 +10,8 @@
 # that adds the library by add_subdirectory). JOBS is the parallel level
 # of builds and tests. Whatever happens, it ends with one
 # line of the release's tool versions.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ $# -ge 4 ] || { echo "usage: $0 RELEASE legs|plain JOBS AREA..." >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA..." "$@"
 release=$1 what=$2 jobs=$3
 shift 3
 cd "$(dirname "$0")/../.." || exit 1

@@ -3,8 +3,8 @@
 # help_texts.sh SOURCE_DIR
 # Every script under SOURCE_DIR/scripts that is run (one that starts with
 # #!; the helpers of scripts/lib/ that are sourced do not) takes -h and
-# --help, and every
-# script of SOURCE_DIR that does prints its whole header comment (the
+# --help, by a case label of its own or through scripts/lib/opening.sh,
+# and every script of SOURCE_DIR that does prints its whole header comment (the
 # comment after the #! and licence lines) on standard output and exits 0: the first header line first, the last one last, no
 # line left out. A copy of each script whose header has grown by forty
 # lines prints them all, so no fixed line range can pass. scripts/test.sh
@@ -18,7 +18,8 @@ source "$(dirname "$0")/../lib/check.sh"
 scratch_folder
 scratch=$work
 
-# The scripts with a case label for -h | --help, outside version control
+# The scripts with a case label for -h | --help or the shared opening,
+# outside version control
 # and build folders (any folder below SOURCE_DIR that holds a CMakeCache.txt).
 in_build_folder() {
   local dir=${1%/*}
@@ -34,7 +35,8 @@ while IFS= read -r file; do
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
 done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' \
-  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)' "$source" | sort)
+  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"' \
+  "$source" | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
 # Every script under scripts/ (a file that starts with #!, not the sourced
 # helpers) is among them.
