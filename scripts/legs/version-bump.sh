@@ -9,7 +9,8 @@
 # library too), builds it and runs every test but the slow ones (memcheck's
 # runs of the programs, the flag table, the 4 GiB name: the version plays no
 # part in them, and the x86_64 leg runs them with the same compiler): all
-# must pass, each area of the leg's row in cmake/legs.txt must have run
+# must pass (ctest's output kept in build/logs/version-bump/ctest.log),
+# each area of the leg's row in cmake/legs.txt must have run
 # tests (scripts/lib/areas.sh), and the library's file is named after the
 # new version.
 # shellcheck source=scripts/lib/opening.sh
@@ -40,7 +41,8 @@ sed -i "1s/([^)]*)/($new-1)/" "$copy/debian/changelog"
 cmake -S "$copy" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DODBC_INSTALLER_REQUIRE_TOOLS=ON \
   -DODBC_INSTALLER_STATIC=ON "$@" || exit 1
 cmake --build "$build" || exit 1
-(cd "$build" && ctest --output-on-failure --no-tests=error -LE slow) || exit 1
+logs=$PWD/$(leg_log_folder version-bump) || exit 1
+(cd "$build" && ctest --output-on-failure --no-tests=error -LE slow --output-log "$logs/ctest.log") || exit 1
 [ -f "$build/libodbc_installer.so.$new" ] ||
   { echo "the build holds no libodbc_installer.so.$new"; exit 1; }
 leg_areas_ran version-bump "$build" || exit 1
