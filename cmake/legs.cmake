@@ -7,7 +7,7 @@
 # odbc_installer_read_legs([FILE]) sets odbc_installer_legs to the legs in
 # the order they run, the row named cross made into one leg per cross row
 # of cmake/architectures.txt, and odbc_installer_leg_<name>_<column> to each
-# cell, lists (presets, packages, areas) as CMake lists, - as empty. The
+# cell, lists (presets, packages, areas, leaves) as CMake lists, - as empty. The
 # areas are the folders whose CMakeLists.txt gives their tests that label:
 # tests/<area>/ or <area>/ at the top of the tree that holds FILE's folder.
 # Besides a malformed row, it refuses an area that no row runs, and a
@@ -16,13 +16,14 @@ cmake_policy(VERSION 3.18...4.3)
 include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
-set(odbc_installer_leg_columns name presets runs packages areas beside about)
+set(odbc_installer_leg_columns name presets runs packages areas leaves beside about)
 set(odbc_installer_leg_table ${CMAKE_CURRENT_LIST_DIR}/legs.txt)
 
 # A row's own rules, beyond those of every table.
 macro(odbc_installer_check_leg)
   string(REPLACE " " ";" _presets "${presets}")
   string(REPLACE " " ";" _areas "${areas}")
+  string(REPLACE " " ";" _leaves "${leaves}")
   string(REGEX MATCHALL "<[^>]*>" _fields "${name}|${presets}|${runs}|${packages}|${areas}|${about}")
   if(NOT runs MATCHES "^(workflows|script)$")
     set(problem "runs is ${runs}, not workflows or script")
@@ -45,6 +46,13 @@ macro(odbc_installer_check_leg)
   foreach(_area IN LISTS _areas)
     if(NOT problem AND NOT _area STREQUAL "-" AND NOT _area IN_LIST _known_areas)
       set(problem "the area ${_area}, which no folder's tests carry")
+    endif()
+  endforeach()
+  foreach(_word IN LISTS _leaves)
+    if(NOT problem AND NOT _word STREQUAL "-" AND _word IN_LIST _areas)
+      set(problem "${_word} both run and left out")
+    elseif(NOT problem AND _word STREQUAL "others" AND NOT leaves STREQUAL "others")
+      set(problem "others beside other words in leaves")
     endif()
   endforeach()
   foreach(_preset IN LISTS _presets)
@@ -111,11 +119,13 @@ function(odbc_installer_read_legs)
         if(row STREQUAL "cross")
           odbc_installer_leg_cell(cell ${leg} "${cell}")
         endif()
-        if(column MATCHES "^(presets|packages|areas)$")
+        if(column MATCHES "^(presets|packages|areas|leaves)$")
           if(cell STREQUAL "-")
             set(cell "")
           endif()
           string(REPLACE " " ";" cell "${cell}")
+        endif()
+        if(column STREQUAL "areas")
           list(APPEND run_areas ${cell})
         endif()
         set(odbc_installer_leg_${leg}_${column} "${cell}" PARENT_SCOPE)

@@ -2,7 +2,8 @@
 # cmake -P cmake/print_legs.cmake
 # Prints the legs of cmake/legs.txt as cmake/legs.cmake reads them, in the
 # order they run, one line each: its cells separated by tabs, in the
-# table's order (name, presets, runs, packages, areas, beside, about), a list
+# table's order (name, presets, runs, packages, areas, leaves, beside,
+# about), a list
 # as words separated by blanks, an empty one as -. A malformed table fails, saying why. The
 # runner (scripts/lib/legs.sh) and the tests read the table through it.
 cmake_minimum_required(VERSION 3.18...4.3)
@@ -13,7 +14,7 @@ foreach(leg IN LISTS odbc_installer_legs)
   set(cells)
   foreach(column IN LISTS odbc_installer_leg_columns)
     set(cell "${odbc_installer_leg_${leg}_${column}}")
-    if(column MATCHES "^(presets|packages|areas)$")
+    if(column MATCHES "^(presets|packages|areas|leaves)$")
       string(REPLACE ";" " " cell "${cell}")
     endif()
     if(cell STREQUAL "")

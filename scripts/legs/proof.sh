@@ -41,7 +41,7 @@ scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
 # The chroot is a job (scripts/lib/jobs.sh).
 chroot_job() {
   project_chroot "$release" cbmc,cmake,make,g++,g++-multilib,libgtest-dev \
-    "bash /odbc_installer/scripts/proof/in_chroot.sh $cores ${leg_areas[proof]}"
+    "bash /odbc_installer/scripts/proof/in_chroot.sh $cores ${leg_areas[proof]} -- ${leg_leaves[proof]}"
 }
 
 echo "== proof leg: a clean $release chroot, $cores cores (log: build/logs/proof/chroot.log)"

@@ -71,7 +71,7 @@ chroot_job() {
   # some of them i386 packages, in_chroot.sh installs.
   packages=$(legs_packages | paste -sd, -)
   project_chroot "$release" "$packages" \
-    "bash /odbc_installer/scripts/releases/in_chroot.sh $release ${what[$release]} $share ${leg_areas[releases]}"
+    "bash /odbc_installer/scripts/releases/in_chroot.sh $release ${what[$release]} $share ${leg_areas[releases]} -- ${leg_leaves[releases]}"
 }
 
 echo "== releases leg: $cores cores; chroots at a time: $slots, with $share cores each"

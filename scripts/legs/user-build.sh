@@ -73,8 +73,9 @@ if [ "$status" -ne 0 ]; then
   echo "the build folder, with the work folders of the checks that failed, is kept in $logs/build"
   exit 1
 fi
-# shellcheck disable=SC2086 # the areas, a word each
-as_builder bash "$work/src/scripts/lib/areas.sh" "$build" ${leg_areas[user-build]} || exit 1
+# shellcheck disable=SC2086 # the areas and what the leg leaves out, a word each
+as_builder bash "$work/src/scripts/lib/areas.sh" "$build" ${leg_areas[user-build]} -- ${leg_leaves[user-build]} ||
+  exit 1
 
 left=$(cd "$user/tmp" && find . -mindepth 1 -maxdepth 1)
 if [ -n "$left" ]; then

@@ -1,31 +1,70 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# areas.sh BUILD_DIR AREA...
-# Run by a leg after its tests: the last ctest run in BUILD_DIR must have
-# run at least one test of each AREA, a ctest label (tests/README.md), so
-# that a leg whose tests were left out, filtered away or never run cannot
-# pass empty. The tests run are those LastTest.log names; an area's are
-# those `ctest -N -L` lists. Fails, naming each area that ran no test.
+# areas.sh BUILD_DIR AREA... [-- LEFT_OUT...]
+# Run by a leg after its tests: the last ctest run in BUILD_DIR is held to
+# the leg's row of cmake/legs.txt, so that a leg whose tests were left out,
+# filtered away or never run cannot pass, empty or short:
+#   - every test of each AREA (a ctest label, tests/README.md) ran, but
+#     those LEFT_OUT names: a test by its name, or by a label it carries
+#     (slow, or an area);
+#   - every area the build has tests of is an AREA or LEFT_OUT: a leg
+#     cannot lose an area from its row unseen. LEFT_OUT `others` is every
+#     area but the AREAs, for a build that runs its own alone. The label
+#     slow marks tests of other areas and is no area.
+# The tests run are those LastTest.log names; an area's, or a label's,
+# those `ctest -N -L` lists. Fails, naming each area that ran no test or
+# not all, and each test that did not run.
 # shellcheck source=scripts/lib/opening.sh
-source "$(dirname "$0")/../lib/opening.sh" 2 - "BUILD_DIR AREA..." "$@"
+source "$(dirname "$0")/../lib/opening.sh" 2 - "BUILD_DIR AREA... [-- LEFT_OUT...]" "$@"
 build=$1
 shift
+areas=() left_out=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do areas+=("$1"); shift; done
+[ $# -eq 0 ] || { shift; left_out=("$@"); }
+[ "${#areas[@]}" -gt 0 ] || { echo "usage: $0 BUILD_DIR AREA... [-- LEFT_OUT...]" >&2; exit 2; }
 log=$build/Testing/Temporary/LastTest.log
 if [ ! -s "$log" ]; then
-  echo "$build: no test has run there (no $log); areas that ran no test: $*"
+  echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"
   exit 1
 fi
+# Read before any ctest -N below, which writes a LastTest.log of its own.
 ran=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$log" | sort -u)
-empty=()
+# tests_of LABEL: the tests that carry LABEL, a line each.
+tests_of() { (cd "$build" && ctest -N -L "^$1\$") | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u; }
+is_one_of() { # is_one_of WORD LIST...
+  local word=$1 item
+  shift
+  for item in "$@"; do [ "$item" = "$word" ] && return 0; done
+  return 1
+}
+
+excused=$(for word in "${left_out[@]}"; do echo "$word"; tests_of "$word"; done | sort -u)
+problems=()
 counts=()
-for area in "$@"; do
-  listed=$(cd "$build" && ctest -N -L "^$area\$" | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u)
+for area in "${areas[@]}"; do
+  listed=$(tests_of "$area")
   count=$(comm -12 <(printf '%s\n' "$ran") <(printf '%s\n' "$listed") | grep -c .)
-  [ "$count" -gt 0 ] || empty+=("$area")
+  missing=$(comm -23 <(printf '%s\n' "$listed") <(printf '%s\n' "$ran") |
+    comm -23 - <(printf '%s\n' "$excused") | grep . | paste -sd ' ' -)
+  if [ "$count" -eq 0 ]; then
+    problems+=("the area $area ran no test")
+  elif [ -n "$missing" ]; then
+    problems+=("the area $area did not run: $missing")
+  fi
   counts+=("$area $count")
 done
-if [ "${#empty[@]}" -gt 0 ]; then
-  echo "$build: areas that ran no test: ${empty[*]}"
+if ! is_one_of others "${left_out[@]}"; then
+  labels=$(cd "$build" && ctest --print-labels | sed -n 's/^  //p')
+  for label in $labels; do
+    [ "$label" = slow ] && continue
+    is_one_of "$label" "${areas[@]}" "${left_out[@]}" ||
+      problems+=("the build has tests of the area $label, which the leg neither runs nor leaves out")
+  done
+fi
+if [ "${#problems[@]}" -gt 0 ]; then
+  echo "$build: the tests run are not the leg's:"
+  printf '  %s\n' "${problems[@]}"
   exit 1
 fi
-echo "$build: every area ran tests: $(IFS=,; echo "${counts[*]}" | sed 's/,/, /g')"
+echo "$build: every area ran its tests: $(IFS=,; echo "${counts[*]}" | sed 's/,/, /g')" \
+  "${left_out[*]:+(left out: ${left_out[*]})}"

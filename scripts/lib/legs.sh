@@ -6,13 +6,13 @@
 # refuses a malformed row), and what runs a preset of a leg.
 #   legs_read              fills legs (the names, in the order they run) and
 #                          leg_presets, leg_runs, leg_packages, leg_areas,
-#                          leg_beside, leg_about (by name; the lists as
+#                          leg_leaves, leg_beside, leg_about (by name; the lists as
 #                          words separated by blanks, empty for -); fails,
 #                          saying why, on a malformed table
 #   legs_packages LEG...   the packages every leg needs and those of each
 #                          LEG, one a line, each once
 #   leg_preset LEG PRESET  PRESET's workflow (configure, build, test), then
-#                          the check that each of LEG's areas ran tests
+#                          the check of what it ran against LEG's row
 #   leg_areas_ran LEG BUILD_DIR
 #                          the check alone, on the last ctest run in BUILD_DIR
 # Each leg's logs go to build/logs/<leg>/ (docs/testing.md, "When a leg
@@ -25,19 +25,20 @@ common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest
   groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
 legs=()
-declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_beside=() leg_about=()
+declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=() leg_beside=() leg_about=()
 
 # shellcheck disable=SC2034 # the arrays are read by the scripts that source this file
 legs_read() {
-  local table name presets runs packages areas beside about
+  local table name presets runs packages areas leaves beside about
   table=$(cmake -P cmake/print_legs.cmake) || { echo "cmake/legs.txt could not be read: see above" >&2; return 1; }
   legs=()
-  while IFS=$'\t' read -r name presets runs packages areas beside about; do
+  while IFS=$'\t' read -r name presets runs packages areas leaves beside about; do
     legs+=("$name")
     leg_presets[$name]=${presets#-}
     leg_runs[$name]=$runs
     leg_packages[$name]=${packages#-}
     leg_areas[$name]=${areas#-}
+    leg_leaves[$name]=${leaves#-}
     leg_beside[$name]=$beside
     leg_about[$name]=$about
   done <<<"$table"
@@ -55,8 +56,8 @@ legs_packages() {
 }
 
 leg_areas_ran() {
-  # shellcheck disable=SC2086 # the leg's areas, a word each
-  bash scripts/lib/areas.sh "$2" ${leg_areas[$1]}
+  # shellcheck disable=SC2086 # the leg's areas and what it leaves out, a word each
+  bash scripts/lib/areas.sh "$2" ${leg_areas[$1]} -- ${leg_leaves[$1]}
 }
 
 leg_preset() {

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# in_chroot.sh JOBS AREA...
+# in_chroot.sh JOBS AREA... [-- LEFT_OUT...]
 # The proof leg's part, run as root inside its clean chroot from the copy
 # of the project it lives in: the plain configure with
 # ODBC_INSTALLER_PROOF=ON, then ctest's `proof` label, JOBS tests at a
 # time: each harness of tests/proof/ on each data model, and each planted
 # fault, which must be refused with a counterexample. ctest fails on any
-# test that fails, and on finding none; then each AREA (the leg's row's,
-# in cmake/legs.txt) must have run tests. Whatever happens, it ends with one
+# test that fails, and on finding none; then the tests run are held to
+# the AREAs and LEFT_OUT of the leg's row in cmake/legs.txt
+# (scripts/lib/areas.sh). Whatever happens, it ends with one
 # line of the tool versions.
 # shellcheck source=scripts/lib/opening.sh
-source "$(dirname "$0")/../lib/opening.sh" 2 - "JOBS AREA..." "$@"
+source "$(dirname "$0")/../lib/opening.sh" 2 - "JOBS AREA... [-- LEFT_OUT...]" "$@"
 jobs=$1
 shift
 cd "$(dirname "$0")/../.." || exit 1

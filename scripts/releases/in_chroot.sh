@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# in_chroot.sh RELEASE WHAT JOBS AREA...
+# in_chroot.sh RELEASE WHAT JOBS AREA... [-- LEFT_OUT...]
 # One release's part of the releases leg, run as root inside that release's
 # clean chroot from the copy of the project it lives in. WHAT is `legs`
 # (the x86_64 and i686 legs as their rows in cmake/legs.txt say, after
 # installing what they need) or `plain` (no presets: the plain configure,
 # build and ctest with warnings as errors, every tool required and the
-# static library on, each AREA having run tests, then a parent project
+# static library on, the tests run held to the AREAs and LEFT_OUT of the
+# leg's row (scripts/lib/areas.sh), then a parent project
 # that adds the library by add_subdirectory). JOBS is the parallel level
 # of builds and tests. Whatever happens, it ends with one
 # line of the release's tool versions.
 # shellcheck source=scripts/lib/opening.sh
-source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA..." "$@"
+source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" "$@"
 release=$1 what=$2 jobs=$3
 shift 3
 cd "$(dirname "$0")/../.." || exit 1
@@ -49,7 +50,7 @@ plain() {
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
   # ctest exits 0 when it finds no tests at all, as it does when the
   # project takes itself for a subproject: each area must have run tests.
-  step "every area ran tests" bash scripts/lib/areas.sh "$build" "$@" || return 1
+  step "the tests run are the leg's" bash scripts/lib/areas.sh "$build" "$@" || return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
     -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1
   step "parent project: build" cmake --build "$parent" || return 1
@@ -77,7 +78,7 @@ run_legs() {
 case $what in
   legs) run_legs x86_64 i686 ;;
   plain) plain "$@" ;;
-  *) echo "usage: $0 RELEASE legs|plain JOBS AREA..." >&2; exit 2 ;;
+  *) echo "usage: $0 RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" >&2; exit 2 ;;
 esac
 status=$?
 versions

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 # areas.sh SOURCE_DIR WORK_DIR
 # scripts/lib/areas.sh, the guard every leg runs after its tests, on a
-# stand-in project with two areas, `one` and `two`, built through presets
-# as a leg builds: a workflow that runs both areas passes; a workflow
-# without its test step, a test preset whose filter leaves one area out,
-# and one that runs no test at all (without noTestsAction) must each be
-# refused, naming the areas that ran no test.
+# stand-in project with two areas, `one` (two tests) and `two`, built
+# through presets as a leg builds: a workflow that runs both areas passes;
+# a workflow without its test step, a test preset whose filter leaves one
+# area out, one that runs no test at all (without noTestsAction), and one
+# that leaves out one test of an area must each be refused, naming the
+# area and the test, unless the leg leaves that out; and so must a leg
+# whose areas lose one that its build has.
 set -u
 source=$1
 # shellcheck source=tests/lib/check.sh
@@ -19,8 +21,9 @@ cmake_minimum_required(VERSION 3.25)
 project(stand_in NONE)
 enable_testing()
 add_test(NAME first COMMAND true)
+add_test(NAME first_again COMMAND true)
 add_test(NAME second COMMAND true)
-set_tests_properties(first PROPERTIES LABELS one)
+set_tests_properties(first first_again PROPERTIES LABELS one)
 set_tests_properties(second PROPERTIES LABELS two)
 CMAKE
 cat >"$work/CMakePresets.json" <<'JSON'
@@ -29,40 +32,52 @@ cat >"$work/CMakePresets.json" <<'JSON'
   "configurePresets": [{"name": "leg", "binaryDir": "${sourceDir}/build/${presetName}"},
                        {"name": "untested", "inherits": "leg"},
                        {"name": "filtered", "inherits": "leg"},
-                       {"name": "nothing", "inherits": "leg"}],
+                       {"name": "nothing", "inherits": "leg"},
+                       {"name": "short", "inherits": "leg"}],
   "buildPresets": [{"name": "leg", "configurePreset": "leg"},
                    {"name": "untested", "configurePreset": "untested"},
                    {"name": "filtered", "configurePreset": "filtered"},
-                   {"name": "nothing", "configurePreset": "nothing"}],
+                   {"name": "nothing", "configurePreset": "nothing"},
+                   {"name": "short", "configurePreset": "short"}],
   "testPresets": [{"name": "leg", "configurePreset": "leg"},
                   {"name": "filtered", "configurePreset": "filtered", "filter": {"exclude": {"label": "two"}}},
-                  {"name": "nothing", "configurePreset": "nothing", "filter": {"include": {"name": "none"}}}],
+                  {"name": "nothing", "configurePreset": "nothing", "filter": {"include": {"name": "none"}}},
+                  {"name": "short", "configurePreset": "short", "filter": {"exclude": {"name": "^first_again$"}}}],
   "workflowPresets": [
     {"name": "leg", "steps": [{"type": "configure", "name": "leg"}, {"type": "build", "name": "leg"}, {"type": "test", "name": "leg"}]},
     {"name": "untested", "steps": [{"type": "configure", "name": "untested"}, {"type": "build", "name": "untested"}]},
     {"name": "filtered", "steps": [{"type": "configure", "name": "filtered"}, {"type": "build", "name": "filtered"}, {"type": "test", "name": "filtered"}]},
-    {"name": "nothing", "steps": [{"type": "configure", "name": "nothing"}, {"type": "build", "name": "nothing"}, {"type": "test", "name": "nothing"}]}
+    {"name": "nothing", "steps": [{"type": "configure", "name": "nothing"}, {"type": "build", "name": "nothing"}, {"type": "test", "name": "nothing"}]},
+    {"name": "short", "steps": [{"type": "configure", "name": "short"}, {"type": "build", "name": "short"}, {"type": "test", "name": "short"}]}
   ]
 }
 JSON
 
-# preset | the guard's status | what its verdict must say
-while IFS='|' read -r preset status said; do
+# preset | the leg's areas [-- what it leaves out] | the guard's status | what its verdict must say
+while IFS='|' read -r preset areas status said; do
   if ! (cd "$work" && cmake --workflow --preset "$preset") >"$work/$preset.log" 2>&1; then
     cat "$work/$preset.log"
     fail "$preset: the stand-in workflow failed"
     continue
   fi
-  out=$(bash "$guard" "$work/build/$preset" one two 2>&1)
+  read -ra areas <<<"$areas"
+  out=$(bash "$guard" "$work/build/$preset" "${areas[@]}" 2>&1)
   got=$?
-  if [ "$got" -ne "$status" ] || ! grep -Fq -- "$said" <<<"$out"; then
-    fail "$preset: the guard exited $got, expected $status, saying '$said'; it said: $out"
+  if [ "$got" -ne "$status" ] || ! says "$said" "$out"; then
+    fail "$preset ${areas[*]}: the guard exited $got, expected $status, saying '$said'; it said: $out"
   fi
 done <<'ROWS'
-leg|0|every area ran tests: one 1, two 1
-untested|1|no test has run there
-filtered|1|areas that ran no test: two
-nothing|1|areas that ran no test: one two
+leg|one two|0|every area ran its tests: one 2, two 1
+untested|one two|1|no test has run there
+filtered|one two|1|the area two ran no test
+nothing|one two|1|the area one ran no test
+nothing|one two|1|the area two ran no test
+short|one two|1|the area one did not run: first_again
+short|one two -- first_again|0|every area ran its tests: one 1, two 1 (left out: first_again)
+leg|one|1|the build has tests of the area two, which the leg neither runs nor leaves out
+leg|one -- two|0|every area ran its tests: one 2 (left out: two)
+leg|one -- others|0|every area ran its tests: one 2 (left out: others)
 ROWS
 
-finish "the areas guard passes a leg that ran every area, and refuses one that ran none of an area"
+finish "the areas guard passes a leg that ran every test of its areas, and refuses one that ran none" \
+  "or not all of an area, or whose areas lost one its build has, unless the leg leaves it out"

@@ -16,7 +16,8 @@ shift 2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 doc=$source/docs/testing.md
-described=$("$cmake" -P "$source/cmake/print_legs.cmake" | cut -f1,7) || exit 1
+table=$("$cmake" -P "$source/cmake/print_legs.cmake") || exit 1
+described=$(awk -F '\t' -v OFS='\t' '{ print $1, $NF }' <<<"$table")
 legs=$(cut -f1 <<<"$described")
 rows=$(sed -n '/^<!-- legs: begin -->$/,/^<!-- legs: end -->$/p' "$doc")
 table=$(sed -n 's/^| `\([[:lower:][:digit:]_-]*\)` |.*/\1/p' <<<"$rows")
