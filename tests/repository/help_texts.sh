@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# help_texts.sh SOURCE_DIR
+# help_texts.sh SOURCE_DIR [--plant SCRIPT]
 # Every script under SOURCE_DIR/scripts that is run (one that starts with
 # #!; the helpers of scripts/lib/ that are sourced do not) takes -h and
 # --help, by a case label of its own or through scripts/lib/opening.sh,
@@ -10,13 +10,21 @@
 # lines prints them all, so no fixed line range can pass. scripts/test.sh
 # prints its header and then its legs: after the header, one line a leg,
 # in order, each with its whole line of `scripts/test.sh --describe`.
-# A --help whose output cannot be written fails.
+# A --help whose output cannot be written fails. The planted faults of
+# stand_ins/ are left out. With --plant, the check runs on a copy of what
+# the scripts need (tables_copy) with SCRIPT added as scripts/planted.sh, a
+# planted fault it must refuse.
 set -u
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 scratch_folder
 scratch=$work
+if [ "${2:-}" = --plant ]; then
+  tables_copy "$source" "$scratch/planted"
+  cp "$3" "$scratch/planted/scripts/planted.sh" && chmod +x "$scratch/planted/scripts/planted.sh" || exit 1
+  source=$scratch/planted
+fi
 
 # The scripts with a case label for -h | --help or the shared opening,
 # outside version control
@@ -34,7 +42,7 @@ while IFS= read -r file; do
   head -c2 "$file" | grep -q '^#!' || continue
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
-done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' \
+done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' --exclude-dir=stand_ins \
   '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"' \
   "$source" | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }

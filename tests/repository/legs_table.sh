@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# legs_table.sh CMAKE SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
+# legs_table.sh [--plant SED_FILE] CMAKE SOURCE_DIR [NAME:BITS:ENDIAN:EMULATOR...]
 # The table of legs in docs/testing.md, between its "legs: begin" and
 # "legs: end" markers, must name the legs of cmake/legs.txt, their one
 # table, as its reader gives them (cmake/print_legs.cmake), in the same
@@ -9,13 +9,24 @@
 # (the rows of cmake/architectures.txt, passed by the CMake that read them)
 # must have one row there that says its word size and byte order
 # ("64, big") as the second cell and, where it has an emulator, names it
-# as `qemu-...`.
+# as `qemu-...`. With --plant, the check reads a copy of docs/testing.md
+# changed by the sed script in SED_FILE, a planted fault it must refuse.
 set -eu
+plant=
+if [ "${1:-}" = --plant ]; then
+  plant=$2
+  shift 2
+fi
 cmake=$1 source=$2
 shift 2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 doc=$source/docs/testing.md
+if [ -n "$plant" ]; then
+  scratch_folder
+  sed -f "$plant" "$doc" >"$work/testing.md"
+  doc=$work/testing.md
+fi
 table=$("$cmake" -P "$source/cmake/print_legs.cmake") || exit 1
 described=$(awk -F '\t' -v OFS='\t' '{ print $1, $NF }' <<<"$table")
 legs=$(cut -f1 <<<"$described")
