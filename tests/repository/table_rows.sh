@@ -4,7 +4,7 @@
 # A malformed row of cmake/architectures.txt or cmake/legs.txt must be
 # refused where the tables are read, saying what is wrong, rather than give
 # broken presets, legs or toolchain settings later. Each row below is added
-# to a copy of its table, which the preset writer then reads; a table of no
+# to a copy of its table, which the tables' reader then reads; a table of no
 # rows is refused as well, and so are an area that no leg runs, a leg
 # script that no row runs, a configure preset of the legs that no row
 # names, and the triplet of a host row given to the cross toolchain file.
@@ -16,11 +16,12 @@ work_folder "$work"
 
 # fresh_copy DIR: what the tables' reader reads, copied afresh to DIR.
 fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
-# refused DIR WORDS WHAT: the preset writer refuses the tables of DIR,
-# saying WORDS.
+# refused DIR WORDS WHAT [SCRIPT]: the tables' reader, through
+# cmake/print_legs.cmake (or the -P SCRIPT of cmake/ named), refuses the
+# tables of DIR, saying WORDS.
 refused() {
   local out
-  if out=$("$cmake" -DCHECK=ON -P "$1/cmake/write_presets.cmake" 2>&1); then
+  if out=$("$cmake" -DCHECK=ON -P "$1/cmake/${4:-print_legs.cmake}" 2>&1); then
     fail "accepted $3"
   elif ! says "$2" "$out"; then
     fail "refused $3 without '$2'"; echo "$out"
@@ -80,10 +81,16 @@ refused "$work/area" 'no row runs the area zz' "an area that no leg runs"
 fresh_copy "$work/script"
 printf '#!/bin/sh\n' >"$work/script/scripts/legs/zz.sh"
 refused "$work/script" 'scripts/legs/zz.sh, which no row runs' "a leg script without its row"
-fresh_copy "$work/preset"
-sed -i 's/"name": "tsan",/"name": "zz",/' "$work/preset/cmake/presets/settings.json"
-refused "$work/preset" 'settings.json: the configure preset zz, which no row of' \
-  "a leg's configure preset that no row names"
+# The preset writer reads the presets' JSON, which CMake reads from 3.19 on.
+version=$("$cmake" --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
+if printf '%s\n' 3.19 "$version" | sort -C -V; then
+  fresh_copy "$work/preset"
+  sed -i 's/"name": "tsan",/"name": "zz",/' "$work/preset/cmake/presets/settings.json"
+  refused "$work/preset" 'settings.json: the configure preset zz, which no row of' \
+    "a leg's configure preset that no row names" write_presets.cmake
+else
+  echo "CMake $version reads no JSON: the preset writer's refusal is left out"
+fi
 fresh_copy "$work/field"
 sed -i 's/^\(cross .*\)<emulator>$/\1<zz>/' "$work/field/cmake/legs.txt"
 refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
