@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# configure.sh SOURCE WORK GENERATORS [CMAKE_ARG...]
+# configure.sh [--plant SED_FILE] SOURCE WORK GENERATORS [CMAKE_ARG...]
 # Configures the project at top level in ways that decide which targets it
 # has, and checks what the build then makes:
 # - BUILD_SHARED_LIBS=OFF with ODBC_INSTALLER_STATIC=ON, with each of the
@@ -14,13 +14,26 @@
 #   line, whichever CMake;
 # - a header that has lost one of its three version macros: the configure
 #   stops, naming it.
+# With --plant, it configures a copy of SOURCE whose top-level
+# CMakeLists.txt the sed script in SED_FILE changed, a planted fault it
+# must refuse.
 set -u
+plant=
+if [ "${1:-}" = --plant ]; then
+  plant=$2
+  shift 2
+fi
 source=$1 work=$2 generators=$3
 shift 3
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
 work_folder "$work"
+if [ -n "$plant" ]; then
+  "$source/scripts/copy_sources.sh" "$source" "$work/planted" &&
+    sed -i -f "$plant" "$work/planted/CMakeLists.txt" || exit 1
+  source=$work/planted
+fi
 # run LOG COMMAND...: COMMAND's output goes to LOG, shown if it fails.
 run() {
   local log=$1

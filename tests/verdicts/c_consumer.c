@@ -5,7 +5,8 @@
  * and the verdicts of the edge cases and of every byte value. It needs no
  * C++ runtime, so it is the verdict test wherever the GoogleTest suites
  * cannot run (musl). The cases are the verdict programs' own table,
- * edge_cases.h.
+ * edge_cases.h. Given --labels, it also prints the label of each row of the
+ * table as it checks it, so that a test can hold it to every row.
  */
 #include <errno.h>
 #include <stdio.h>
@@ -61,12 +62,20 @@ static void expect(const char *label, const char *dsn, BOOL expected)
     }
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
+    const int labels = argc == 2 && strcmp(argv[1], "--labels") == 0;
     size_t i;
     int byte;
 
+    if (argc > 1 && !labels) {
+        printf("usage: %s [--labels]\n", argv[0]);
+        return 2;
+    }
     for (i = 0; i < sizeof edge_cases / sizeof edge_cases[0]; ++i) {
+        if (labels) {
+            printf("checked: %s\n", edge_cases[i].label);
+        }
         expect(edge_cases[i].label, build(&edge_cases[i]), edge_cases[i].expected ? TRUE : FALSE);
     }
     for (byte = 0x01; byte <= 0xFF; ++byte) {

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# c_consumer_rows.sh PROGRAM EDGE_CASES_H
+# The C consumer, PROGRAM, checks every row of the table of cases,
+# EDGE_CASES_H, each once, in the table's order: the labels it prints with
+# --labels must be the labels of the table's rows, as the table writes them.
+# On musl it is the only verdict program, so a row it skipped would go
+# unchecked there. Run under $ODBC_INSTALLER_EMULATOR, if set.
+set -u
+program=$1 table=$2
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
+
+# The rows of the array edge_cases[], by the label that opens each.
+rows=$(sed -n '/^static const struct edge_case edge_cases\[\] = {$/,/^};$/p' "$table" |
+  sed -n 's/^ *{"\([[:alnum:]_]*\)",.*/\1/p')
+[ -n "$rows" ] || { echo "$table: no rows found in edge_cases[]"; exit 1; }
+output=$("${run[@]}" "$program" --labels) || fail "$program --labels failed: $output"
+checked=$(sed -n 's/^checked: //p' <<<"$output")
+if [ "$checked" != "$rows" ]; then
+  fail "$program checked other rows than $table holds:"
+  diff <(printf '%s\n' "$rows") <(printf '%s\n' "$checked")
+fi
+finish "$program checks each of the $(grep -c . <<<"$rows") rows of $table, in order"
