@@ -41,9 +41,10 @@ step() { # step NAME COMMAND...
 
 # The plain build's folder is /tmp/b: a path that short moves the breaks
 # of CMake's wrapped messages, and the tests that read them must find
-# their words wherever the breaks fall, with Debian 11's CMake too.
+# their words wherever the breaks fall, with Debian 11's CMake too. A test
+# of this script names another in ODBC_INSTALLER_PLAIN_BUILD.
 plain() {
-  local build=/tmp/b parent=build/parent
+  local build=${ODBC_INSTALLER_PLAIN_BUILD:-/tmp/b} parent=build/parent
   step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || return 1
   step build cmake --build "$build" || return 1
