@@ -16,7 +16,7 @@ cmake_policy(VERSION 3.18...4.3)
 include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
-set(odbc_installer_leg_columns name presets runs packages areas leaves beside about)
+set(odbc_installer_leg_columns name presets runs packages areas leaves beside words about)
 set(odbc_installer_leg_table ${CMAKE_CURRENT_LIST_DIR}/legs.txt)
 
 # A row's own rules, beyond those of every table.
@@ -24,11 +24,13 @@ macro(odbc_installer_check_leg)
   string(REPLACE " " ";" _presets "${presets}")
   string(REPLACE " " ";" _areas "${areas}")
   string(REPLACE " " ";" _leaves "${leaves}")
-  string(REGEX MATCHALL "<[^>]*>" _fields "${name}|${presets}|${runs}|${packages}|${areas}|${about}")
+  string(REGEX MATCHALL "<[^>]*>" _fields "${name}|${presets}|${runs}|${packages}|${areas}|${leaves}|${words}|${about}")
   if(NOT runs MATCHES "^(workflows|script)$")
     set(problem "runs is ${runs}, not workflows or script")
   elseif(NOT beside MATCHES "^(yes|no)$")
     set(problem "beside is ${beside}, not yes or no")
+  elseif(NOT name STREQUAL "cross" AND NOT words MATCHES "^(32|64)( and (32|64))?, (little|big)( and (little|big))?$")
+    set(problem "words is ${words}, not like 64, little or 64 and 32, little")
   elseif(runs STREQUAL "workflows" AND presets STREQUAL "-")
     set(problem "a workflows row without presets")
   elseif(runs STREQUAL "script" AND NOT name STREQUAL "cross"

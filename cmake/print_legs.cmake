@@ -3,7 +3,7 @@
 # Prints the legs of cmake/legs.txt as cmake/legs.cmake reads them, in the
 # order they run, one line each: its cells separated by tabs, in the
 # table's order (name, presets, runs, packages, areas, leaves, beside,
-# about), a list
+# words, about), a list
 # as words separated by blanks, an empty one as -. A malformed table fails, saying why. The
 # runner (scripts/lib/legs.sh) and the tests read the table through it.
 cmake_minimum_required(VERSION 3.18...4.3)

@@ -4,7 +4,8 @@
 # after it; from cmake/legs.txt, for each preset a leg names, its build,
 # test and workflow presets, named after it, the test preset running the
 # leg's areas alone (a label filter) and writing ctest's output to
-# build/logs/<leg>/<preset>.ctest.log.
+# build/logs/<leg>/<preset>.ctest.log; and, through
+# cmake/write_legs_doc.cmake, the table of legs in docs/testing.md.
 #   cmake -P cmake/write_presets.cmake             writes the file
 #   cmake -DCHECK=ON -P cmake/write_presets.cmake  fails when the file is not
 #                                                  what the rows give
@@ -129,3 +130,5 @@ else()
   file(WRITE ${output} "${presets}")
   message(STATUS "wrote ${output}")
 endif()
+# And the table of legs in docs/testing.md.
+include(${CMAKE_CURRENT_LIST_DIR}/write_legs_doc.cmake)

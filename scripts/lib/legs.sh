@@ -6,7 +6,7 @@
 # refuses a malformed row), and what runs a preset of a leg.
 #   legs_read              fills legs (the names, in the order they run) and
 #                          leg_presets, leg_runs, leg_packages, leg_areas,
-#                          leg_leaves, leg_beside, leg_about (by name; the lists as
+#                          leg_leaves, leg_beside, leg_words, leg_about (by name; the lists as
 #                          words separated by blanks, empty for -); fails,
 #                          saying why, on a malformed table
 #   legs_packages LEG...   the packages every leg needs and those of each
@@ -25,14 +25,14 @@ common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest
   groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
 legs=()
-declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=() leg_beside=() leg_about=()
+declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=() leg_beside=() leg_words=() leg_about=()
 
 # shellcheck disable=SC2034 # the arrays are read by the scripts that source this file
 legs_read() {
-  local table name presets runs packages areas leaves beside about
+  local table name presets runs packages areas leaves beside words about
   table=$(cmake -P cmake/print_legs.cmake) || { echo "cmake/legs.txt could not be read: see above" >&2; return 1; }
   legs=()
-  while IFS=$'\t' read -r name presets runs packages areas leaves beside about; do
+  while IFS=$'\t' read -r name presets runs packages areas leaves beside words about; do
     legs+=("$name")
     leg_presets[$name]=${presets#-}
     leg_runs[$name]=$runs
@@ -40,6 +40,7 @@ legs_read() {
     leg_areas[$name]=${areas#-}
     leg_leaves[$name]=${leaves#-}
     leg_beside[$name]=$beside
+    leg_words[$name]=$words
     leg_about[$name]=$about
   done <<<"$table"
 }

@@ -16,10 +16,10 @@
 #                     writable by their owner: the sources a check copies
 #                     to change may be read-only (a read-only mount, a store)
 #   tables_copy SOURCE DIR
-#                     copies into DIR what the reader of the project's tables
-#                     reads: SOURCE's cmake/ and scripts/, and the
-#                     CMakeLists.txt of every folder, where the areas are
-#                     named
+#                     copies into DIR what the project's tables are read and
+#                     written with: SOURCE's cmake/, scripts/ and
+#                     docs/testing.md, and the CMakeLists.txt of every
+#                     folder, where the areas are named
 #   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
 #                     and line breaks in both is one space: tools such as
 #                     CMake wrap a long message where a path's length puts
@@ -61,7 +61,8 @@ writable_copy() {
 }
 tables_copy() {
   local file
-  mkdir -p "$2" && writable_copy "$1/cmake" "$1/scripts" "$2" || return 1
+  mkdir -p "$2/docs" && writable_copy "$1/cmake" "$1/scripts" "$2" &&
+    writable_copy "$1/docs/testing.md" "$2/docs" || return 1
   for file in "$1"/*/CMakeLists.txt "$1"/tests/*/CMakeLists.txt; do
     file=${file#"$1"/}
     mkdir -p "$2/${file%/*}" && cp "$1/$file" "$2/$file" || return 1

@@ -47,21 +47,22 @@ architectures.txt|a cross row without an emulator| zz | cross | zz | zz-linux-gn
 architectures.txt|a host row with an emulator| zz | host | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | zz
 architectures.txt|bits is 31, not 32 or 64| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 31 | little | ZZ | zz
 architectures.txt|endian is middle, not little or big| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 32 | middle | ZZ | zz
-legs.txt|7 cells where there are 8 columns| zz | zz | workflows | - | verdicts | - | no
-legs.txt|an empty cell| zz | zz | workflows |  | verdicts | - | no | zz
-legs.txt|a quote or a backslash| zz | zz | workflows | - | verdicts | - | no | "zz"
-legs.txt|the name does not match| Zz | zz | workflows | - | verdicts | - | no | zz
-legs.txt|a second row named x86_64| x86_64 | zz | workflows | - | verdicts | - | no | zz
-legs.txt|runs is often, not workflows or script| zz | zz | often | - | verdicts | - | no | zz
-legs.txt|beside is maybe, not yes or no| zz | zz | workflows | - | verdicts | - | maybe | zz
-legs.txt|a workflows row without presets| zz | - | workflows | - | verdicts | - | no | zz
-legs.txt|a script row without its script scripts/legs/zz.sh| zz | - | script | - | verdicts | - | no | zz
-legs.txt|the area nosuch, which no folder's tests carry| zz | zz | workflows | - | verdicts nosuch | - | no | zz
-legs.txt|the preset tsan, which the row tsan names too| zz | tsan | workflows | - | verdicts | - | no | zz
-legs.txt|<machine> in a row other than cross| zz | zz | workflows | - | verdicts | - | no | <machine>
-legs.txt|repository both run and left out| zz | zz | workflows | - | verdicts repository | repository | no | zz
-legs.txt|others beside other words in leaves| zz | zz | workflows | - | verdicts | others flags | no | zz
-legs.txt|the leg arm64 twice| arm64 | zz | workflows | - | verdicts | - | no | zz
+legs.txt|8 cells where there are 9 columns| zz | zz | workflows | - | verdicts | - | no | 64, little
+legs.txt|an empty cell| zz | zz | workflows |  | verdicts | - | no | 64, little | zz
+legs.txt|a quote or a backslash| zz | zz | workflows | - | verdicts | - | no | 64, little | "zz"
+legs.txt|the name does not match| Zz | zz | workflows | - | verdicts | - | no | 64, little | zz
+legs.txt|a second row named x86_64| x86_64 | zz | workflows | - | verdicts | - | no | 64, little | zz
+legs.txt|runs is often, not workflows or script| zz | zz | often | - | verdicts | - | no | 64, little | zz
+legs.txt|beside is maybe, not yes or no| zz | zz | workflows | - | verdicts | - | maybe | 64, little | zz
+legs.txt|a workflows row without presets| zz | - | workflows | - | verdicts | - | no | 64, little | zz
+legs.txt|a script row without its script scripts/legs/zz.sh| zz | - | script | - | verdicts | - | no | 64, little | zz
+legs.txt|the area nosuch, which no folder's tests carry| zz | zz | workflows | - | verdicts nosuch | - | no | 64, little | zz
+legs.txt|the preset tsan, which the row tsan names too| zz | tsan | workflows | - | verdicts | - | no | 64, little | zz
+legs.txt|<machine> in a row other than cross| zz | zz | workflows | - | verdicts | - | no | 64, little | <machine>
+legs.txt|repository both run and left out| zz | zz | workflows | - | verdicts repository | repository | no | 64, little | zz
+legs.txt|others beside other words in leaves| zz | zz | workflows | - | verdicts | others flags | no | 64, little | zz
+legs.txt|words is 64 bits, not like 64, little or 64 and 32, little| zz | zz | workflows | - | verdicts | - | no | 64 bits | zz
+legs.txt|the leg arm64 twice| arm64 | zz | workflows | - | verdicts | - | no | 64, little | zz
 ROWS
 
 # Tables of comments alone are refused too, where they are read.
@@ -92,7 +93,7 @@ else
   echo "CMake $version reads no JSON: the preset writer's refusal is left out"
 fi
 fresh_copy "$work/field"
-sed -i 's/^\(cross .*\)<emulator>$/\1<zz>/' "$work/field/cmake/legs.txt"
+sed -i 's/^\(cross .*\)<emulator>/\1<zz>/' "$work/field/cmake/legs.txt"
 refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
 
 # The cross toolchain file takes the triplet of a cross row only: a host
