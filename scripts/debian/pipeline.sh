@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # pipeline.sh
-# The debian leg: the packages checked as Debian's packaging teams check a
-# package on every push, on the release the changelog names (unstable is
-# sid). From the source package of scripts/package.sh it builds in clean
-# chroots of that release (amd64 and native i386, the tests run, and arm64
-# cross-built in an amd64 one), and once more in a clean trixie chroot;
-# checks each architecture's packages against scripts/debian/check_packages.sh;
-# runs that release's lintian on the source upload, on each binary upload
-# and on the full amd64 upload (source and binaries together, as a sponsor
-# checks one), blhc on every build log, each autopkgtest alone (amd64) and
-# all together (i386), piuparts, the amd64 and i386 packages installed side
-# by side, and reprotest on the .dsc (built with the nocheck profile). Two
-# nocheck builds, one by the build option alone and one by the build
-# profile alone, in a bookworm chroot that has only the build dependencies
-# of the nocheck profile, must compile no test program and need no
-# GoogleTest: bookworm's debhelper, unlike sid's, does not turn the tests
-# off by itself, so there debian/rules is tested.
+# The debian leg: the packages built and checked as Debian's packaging
+# teams check a package on every push, on the release the changelog names
+# (unstable is sid). From the source package of scripts/package.sh it
+# builds in clean chroots of that release (amd64 and native i386, the tests
+# run, and arm64 cross-built in an amd64 one), and once more in a clean
+# trixie chroot; runs that release's lintian on the source upload, on each
+# binary upload and on the full amd64 upload (source and binaries
+# together, as a sponsor checks one), blhc on every build log, each
+# autopkgtest alone (amd64) and all together (i386), piuparts, the amd64
+# and i386 packages installed side by side, and reprotest on the .dsc
+# (built with the nocheck profile). Two nocheck builds, one by the build
+# option alone and one by the build profile alone, are made in a bookworm
+# chroot that has only the build dependencies of the nocheck profile, which
+# must leave GoogleTest out: bookworm's debhelper, unlike sid's, does not
+# turn the tests off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
 # stands, and must not change with build products, untracked files or
 # uncommitted changes; outside git, and inside another repository, it must
 # be the same bytes; and
 # dpkg-buildpackage -S must work in a built checkout.
+# What it built is then judged by the packaging area of tests/
+# (tests/packaging/, label packaging), run by ctest in a configure of the
+# sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES), as the
+# step `packaging`: each build's packages (fields, files, the libraries,
+# the symbols file, pkg-config), the nocheck builds against the checked
+# one (the library compiled alone, the same files shipped).
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -51,7 +56,10 @@ unset TMPDIR
 
 # shellcheck source=scripts/lib/chroot_leg.sh
 source scripts/lib/chroot_leg.sh
-chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git
+# The tools of the leg, then those of the packaging tests' configure and
+# checks.
+chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git \
+  cmake make g++ libgtest-dev binutils pkgconf
 
 # The release the changelog names, by its code name, and one more release
 # the packages must build on, with the tests run.
@@ -289,22 +297,6 @@ nocheck() {
   rm -rf --one-file-system "$dir"
 }
 
-# check_nocheck KIND: the nocheck build compiled the library alone, and
-# shipped the files the checked build ships.
-check_nocheck() {
-  local deb status=0
-  scripts/debian/check_nocheck.sh "$out/nocheck-$1/odbc-installer_${version}_amd64.build" \
-    "$out/amd64/odbc-installer_${version}_amd64.build" || status=1
-  files() { dpkg-deb -c "$1" | sed 's/^.* \.\///; s/ -> .*//' | sort; }
-  for deb in $(debs amd64); do
-    if ! diff <(files "$deb") <(files "$out/nocheck-$1/${deb##*/}"); then
-      echo "${deb##*/}: the nocheck build ships other files, as above"
-      status=1
-    fi
-  done
-  return "$status"
-}
-
 # reprotest: two builds in a clean chroot that has the build dependencies,
 # apart in every way reprotest varies but the host name and the user,
 # which need a sudo that refuses to be used as reprotest asks. They build
@@ -379,6 +371,17 @@ lintian_run() {
   return 1
 }
 
+# packaging_tests: the packaging area of tests/ on what the leg built, in a
+# configure of the sources that names $out as the folder of built packages
+# (nothing is built: its checks are shell scripts); then the guard that the
+# area ran tests.
+packaging_tests() {
+  local build=$out/packaging
+  cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DODBC_INSTALLER_DEBIAN_PACKAGES="$out"
+  ctest --test-dir "$build" -L packaging --output-on-failure
+  bash scripts/lib/areas.sh "$build" packaging
+}
+
 blhc_run() {
   blhc --all --debian "$1" && echo "blhc: nothing to report on ${1##*/}"
 }
@@ -413,15 +416,12 @@ for upload in source/odbc-installer_${version}_source full/odbc-installer_${vers
   start "lintian-${upload%%/*}" lintian_run "$upload.changes"
   steps+=("lintian-${upload%%/*}")
 done
-for kind in option profile; do
-  start "nocheck-$kind" check_nocheck "$kind"
-  steps+=("nocheck-$kind")
-done
+start packaging packaging_tests
+steps+=(packaging)
 for arch in amd64 i386 arm64 "$also"; do
   changes=$(ls "$out/$arch/"*.changes)
-  start "packages-$arch" scripts/debian/check_packages.sh "$changes"
   start "blhc-$arch" blhc_run "$out/$arch/odbc-installer_${version}_"*.build
-  steps+=("packages-$arch" "blhc-$arch")
+  steps+=("blhc-$arch")
   [ "$arch" = "$also" ] && continue
   start "lintian-$arch" lintian_run "$arch/${changes##*/}"
   steps+=("lintian-$arch")
