@@ -17,16 +17,18 @@
 # must leave GoogleTest out: bookworm's debhelper, unlike sid's, does not
 # turn the tests off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
-# stands, and must not change with build products, untracked files or
-# uncommitted changes; outside git, and inside another repository, it must
-# be the same bytes; and
-# dpkg-buildpackage -S must work in a built checkout.
+# stands, and again after build products, untracked files and an
+# uncommitted change are added; by dpkg-buildpackage -S in that built
+# checkout; outside git, and inside another repository. Each variant is
+# kept in build/debian/source-variants/<variant>/.
 # What it built is then judged by the packaging area of tests/
 # (tests/packaging/, label packaging), run by ctest in a configure of the
 # sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES), as the
 # step `packaging`: each build's packages (fields, files, the libraries,
 # the symbols file, pkg-config), the nocheck builds against the checked
-# one (the library compiled alone, the same files shipped).
+# one (the library compiled alone, the same files shipped), and the
+# source package's variants (the same bytes, no build product or
+# untracked file in them).
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -142,15 +144,6 @@ finish() {
 
 debs() { ls "$out/$1"/libodbc-installer1_*.deb "$out/$1"/libodbc-installer-dev_*.deb; }
 
-# same_bytes DIR1 DIR2: the source packages in both are the same bytes.
-same_bytes() {
-  local file status=0
-  for file in "$1/$orig" "$1/odbc-installer_$version.debian.tar.xz" "$1/$dsc"; do
-    cmp "$file" "$2/${file##*/}" || status=1
-  done
-  return "$status"
-}
-
 # products DIR: what a build leaves in a checkout DIR: the packages in
 # build/, debhelper's build folders of two architectures, and its files in
 # debian/.
@@ -169,61 +162,56 @@ commit_all() {
   git -C "$1" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m "$2"
 }
 
-# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
-# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
-# (extended regular expressions of the first folder or file).
-holds() {
-  tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" ||
-    tar -tJf "$1/"*.debian.tar.xz | grep -E "^debian/($3)(/|\$)"
+# variant NAME DIR: the source package in DIR (its upstream tarball, Debian
+# tarball and .dsc) kept as the variant NAME, in $out/source-variants/NAME,
+# where the packaging test source_variants compares it with the others.
+variant() {
+  mkdir -p "$out/source-variants/$1"
+  cp "$2/$orig" "$2/odbc-installer_$version.debian.tar.xz" "$2/$dsc" "$out/source-variants/$1/"
 }
 
 # The source package, from a git checkout of a copy of the work tree as it
-# stands: built once, then again after the checkout has been built and
-# worked in, with build products, untracked files and an uncommitted
-# change, none of which may reach it; then by dpkg-buildpackage -S in the
-# built checkout itself; then outside git, and vendored inside another git
-# repository, which must each give the same bytes.
+# stands: built once (committed, the one the leg builds from), then again
+# after the checkout has been built and worked in, with build products,
+# untracked files and an uncommitted change (built-checkout); then by
+# dpkg-buildpackage -S in the built checkout itself (in-checkout); then
+# outside git (outside-git), and vendored inside another git repository
+# (vendored). Each is kept as a variant; a variant that cannot be made
+# fails the step.
 source_package() {
-  local copy=$work/checkout status=0
+  local copy=$work/checkout
   scripts/copy_sources.sh "$root" "$copy"
   git -C "$copy" init -q
   commit_all "$copy" sources
   "$copy/scripts/package.sh" --source
-  mv "$copy/build/packages" "$work/first"
+  variant committed "$copy/build/packages"
+  mkdir -p "$out/source"
+  cp "$copy/build/packages/"* "$out/source/"
 
   products "$copy"
   echo notes >"$copy/my-notes.txt"
   echo notes >"$copy/debian/my-notes"
   echo change >>"$copy/README.md"
   "$copy/scripts/package.sh" --source
-  same_bytes "$work/first" "$copy/build/packages" || { echo "git: a built, changed checkout gave other bytes"; status=1; }
-  if holds "$copy/build/packages" 'my-notes\.txt|build|obj-[^/]*|debian' 'my-notes|tmp|files'; then
-    echo "git: the source package holds the untracked files or build products above"
-    status=1
-  fi
+  variant built-checkout "$copy/build/packages"
 
   # As a maintainer runs it in a checkout that has been built: the build
   # folders left there (build/, and obj-i686-linux-gnu/, which an amd64
   # clean keeps) are no upstream change.
   git -C "$copy" checkout -q README.md
   rm -f "$copy/my-notes.txt" "$copy/debian/my-notes"
-  cp "$work/first/$orig" "$work/"
-  if (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
-    same_bytes "$work/first" "$work" || { echo "dpkg-buildpackage -S in the checkout gave other bytes"; status=1; }
-  else
+  cp "$out/source/$orig" "$work/"
+  if ! (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
     tail -n 20 "$work/in-checkout.log"
     echo "dpkg-buildpackage -S fails in a checkout that has been built"
-    status=1
+    return 1
   fi
+  variant in-checkout "$work"
 
   products "$copy"
   rm -rf "$copy/.git"
   "$copy/scripts/package.sh" --source
-  same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
-  if holds "$copy/build/packages" 'build|obj-[^/]*|debian' 'tmp|files'; then
-    echo "outside git: the source package holds the build products above"
-    status=1
-  fi
+  variant outside-git "$copy/build/packages"
 
   # Inside another repository that fetches it into an ignored third_party/
   # folder, as a user's project may: the files of the copy, not the outer
@@ -236,11 +224,7 @@ source_package() {
   git -C "$outer" init -q
   commit_all "$outer" outer
   "$vendored/scripts/package.sh" --source
-  same_bytes "$work/first" "$vendored/build/packages" ||
-    { echo "vendored inside another git repository the same files gave other bytes"; status=1; }
-  mkdir -p "$out/source"
-  cp "$work/first/"* "$out/source/"
-  return "$status"
+  variant vendored "$vendored/build/packages"
 }
 
 # tarball VARIANT ARCH SUITE FILE: a chroot tarball from the machine's
