@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # debian.sh
-# The debian leg: the packages checked as Debian's packaging teams check a
-# package on every push, on the release the changelog names (unstable is
-# sid). From the source package of scripts/package.sh it builds in clean
-# chroots of that release (amd64 and native i386, the tests run, and arm64
-# cross-built in an amd64 one), and once more in a clean trixie chroot;
-# checks each architecture's packages against scripts/debian/check_packages.sh;
-# runs that release's lintian on the source upload, on each binary upload
-# and on the full amd64 upload (source and binaries together, as a sponsor
-# checks one), blhc on every build log, each autopkgtest alone (amd64) and
-# all together (i386), piuparts, the amd64 and i386 packages installed side
-# by side, and reprotest on the .dsc (built with the nocheck profile). Two
-# nocheck builds, one by the build option alone and one by the build
-# profile alone, in a bookworm chroot that has only the build dependencies
-# of the nocheck profile, must compile no test program and need no
-# GoogleTest: bookworm's debhelper, unlike sid's, does not turn the tests
-# off by itself, so there debian/rules is tested.
+# The debian leg: the packages built and checked as Debian's packaging
+# teams check a package on every push, on the release the changelog names
+# (unstable is sid). From the source package of scripts/package.sh it
+# builds in clean chroots of that release (amd64 and native i386, the tests
+# run, and arm64 cross-built in an amd64 one), and once more in a clean
+# trixie chroot; runs that release's lintian on the source upload, on each
+# binary upload and on the full amd64 upload (source and binaries
+# together, as a sponsor checks one), blhc on every build log, each
+# autopkgtest alone (amd64) and all together (i386), piuparts, the amd64
+# and i386 packages installed side by side, and reprotest on the .dsc
+# (built with the nocheck profile). Two nocheck builds, one by the build
+# option alone and one by the build profile alone, are made in a bookworm
+# chroot that has only the build dependencies of the nocheck profile, which
+# must leave GoogleTest out: bookworm's debhelper, unlike sid's, does not
+# turn the tests off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
-# stands, and must not change with build products, untracked files or
-# uncommitted changes; outside git, and inside another repository, it must
-# be the same bytes; and
-# dpkg-buildpackage -S must work in a built checkout.
+# stands, and again after build products, untracked files and an
+# uncommitted change are added; by dpkg-buildpackage -S in that built
+# checkout; outside git, and inside another repository. Each variant is
+# kept in build/debian/source-variants/<variant>/.
+# What it built is then judged by the packaging area of tests/
+# (tests/packaging/, label packaging), run by ctest in a configure of the
+# sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES), as the
+# step `packaging`: each build's packages (fields, files, the libraries,
+# the symbols file, pkg-config), the nocheck builds against the checked
+# one (the library compiled alone, the same files shipped), and the
+# source package's variants (the same bytes, no build product or
+# untracked file in them).
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -38,12 +45,8 @@
 # build/logs/debian/<step>.log; the chroots live in a temporary folder that
 # goes, with every mount made in it, when the leg ends, also
 # when it fails. Any failed step fails the leg, by name.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-  "") ;;
-  *) echo "usage: $0" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -52,12 +55,18 @@ unset TMPDIR
 
 # shellcheck source=scripts/lib/chroot_leg.sh
 source scripts/lib/chroot_leg.sh
-chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git
+# The tools of the leg, then those of the packaging tests' configure and
+# checks.
+chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git \
+  cmake make g++ libgtest-dev binutils pkgconf
 
 # The release the changelog names, by its code name, and one more release
 # the packages must build on, with the tests run.
 # shellcheck source=scripts/lib/releases.sh
 source scripts/lib/releases.sh
+# shellcheck source=scripts/lib/legs.sh
+source scripts/lib/legs.sh
+legs_read || exit 1
 distribution=$(dpkg-parsechangelog -l debian/changelog -S Distribution)
 case $distribution in
   unstable) suite=$unstable ;;
@@ -137,15 +146,6 @@ finish() {
 
 debs() { ls "$out/$1"/libodbc-installer1_*.deb "$out/$1"/libodbc-installer-dev_*.deb; }
 
-# same_bytes DIR1 DIR2: the source packages in both are the same bytes.
-same_bytes() {
-  local file status=0
-  for file in "$1/$orig" "$1/odbc-installer_$version.debian.tar.xz" "$1/$dsc"; do
-    cmp "$file" "$2/${file##*/}" || status=1
-  done
-  return "$status"
-}
-
 # products DIR: what a build leaves in a checkout DIR: the packages in
 # build/, debhelper's build folders of two architectures, and its files in
 # debian/.
@@ -164,61 +164,56 @@ commit_all() {
   git -C "$1" -c user.name=pipeline -c user.email=pipeline@odbc-installer.invalid commit -q -m "$2"
 }
 
-# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
-# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
-# (extended regular expressions of the first folder or file).
-holds() {
-  tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" ||
-    tar -tJf "$1/"*.debian.tar.xz | grep -E "^debian/($3)(/|\$)"
+# variant NAME DIR: the source package in DIR (its upstream tarball, Debian
+# tarball and .dsc) kept as the variant NAME, in $out/source-variants/NAME,
+# where the packaging test source_variants compares it with the others.
+variant() {
+  mkdir -p "$out/source-variants/$1"
+  cp "$2/$orig" "$2/odbc-installer_$version.debian.tar.xz" "$2/$dsc" "$out/source-variants/$1/"
 }
 
 # The source package, from a git checkout of a copy of the work tree as it
-# stands: built once, then again after the checkout has been built and
-# worked in, with build products, untracked files and an uncommitted
-# change, none of which may reach it; then by dpkg-buildpackage -S in the
-# built checkout itself; then outside git, and vendored inside another git
-# repository, which must each give the same bytes.
+# stands: built once (committed, the one the leg builds from), then again
+# after the checkout has been built and worked in, with build products,
+# untracked files and an uncommitted change (built-checkout); then by
+# dpkg-buildpackage -S in the built checkout itself (in-checkout); then
+# outside git (outside-git), and vendored inside another git repository
+# (vendored). Each is kept as a variant; a variant that cannot be made
+# fails the step.
 source_package() {
-  local copy=$work/checkout status=0
+  local copy=$work/checkout
   scripts/copy_sources.sh "$root" "$copy"
   git -C "$copy" init -q
   commit_all "$copy" sources
   "$copy/scripts/package.sh" --source
-  mv "$copy/build/packages" "$work/first"
+  variant committed "$copy/build/packages"
+  mkdir -p "$out/source"
+  cp "$copy/build/packages/"* "$out/source/"
 
   products "$copy"
   echo notes >"$copy/my-notes.txt"
   echo notes >"$copy/debian/my-notes"
   echo change >>"$copy/README.md"
   "$copy/scripts/package.sh" --source
-  same_bytes "$work/first" "$copy/build/packages" || { echo "git: a built, changed checkout gave other bytes"; status=1; }
-  if holds "$copy/build/packages" 'my-notes\.txt|build|obj-[^/]*|debian' 'my-notes|tmp|files'; then
-    echo "git: the source package holds the untracked files or build products above"
-    status=1
-  fi
+  variant built-checkout "$copy/build/packages"
 
   # As a maintainer runs it in a checkout that has been built: the build
   # folders left there (build/, and obj-i686-linux-gnu/, which an amd64
   # clean keeps) are no upstream change.
   git -C "$copy" checkout -q README.md
   rm -f "$copy/my-notes.txt" "$copy/debian/my-notes"
-  cp "$work/first/$orig" "$work/"
-  if (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
-    same_bytes "$work/first" "$work" || { echo "dpkg-buildpackage -S in the checkout gave other bytes"; status=1; }
-  else
+  cp "$out/source/$orig" "$work/"
+  if ! (cd "$copy" && dpkg-buildpackage -S -d -us -uc) >"$work/in-checkout.log" 2>&1; then
     tail -n 20 "$work/in-checkout.log"
     echo "dpkg-buildpackage -S fails in a checkout that has been built"
-    status=1
+    return 1
   fi
+  variant in-checkout "$work"
 
   products "$copy"
   rm -rf "$copy/.git"
   "$copy/scripts/package.sh" --source
-  same_bytes "$work/first" "$copy/build/packages" || { echo "outside git the same files gave other bytes"; status=1; }
-  if holds "$copy/build/packages" 'build|obj-[^/]*|debian' 'tmp|files'; then
-    echo "outside git: the source package holds the build products above"
-    status=1
-  fi
+  variant outside-git "$copy/build/packages"
 
   # Inside another repository that fetches it into an ignored third_party/
   # folder, as a user's project may: the files of the copy, not the outer
@@ -231,11 +226,7 @@ source_package() {
   git -C "$outer" init -q
   commit_all "$outer" outer
   "$vendored/scripts/package.sh" --source
-  same_bytes "$work/first" "$vendored/build/packages" ||
-    { echo "vendored inside another git repository the same files gave other bytes"; status=1; }
-  mkdir -p "$out/source"
-  cp "$work/first/"* "$out/source/"
-  return "$status"
+  variant vendored "$vendored/build/packages"
 }
 
 # tarball VARIANT ARCH SUITE FILE: a chroot tarball from the machine's
@@ -290,22 +281,6 @@ nocheck() {
     cp "$dir/build/$kind/build.log" "$out/nocheck-$kind/odbc-installer_${version}_amd64.build"
   done
   rm -rf --one-file-system "$dir"
-}
-
-# check_nocheck KIND: the nocheck build compiled the library alone, and
-# shipped the files the checked build ships.
-check_nocheck() {
-  local deb status=0
-  scripts/debian/check_nocheck.sh "$out/nocheck-$1/odbc-installer_${version}_amd64.build" \
-    "$out/amd64/odbc-installer_${version}_amd64.build" || status=1
-  files() { dpkg-deb -c "$1" | sed 's/^.* \.\///; s/ -> .*//' | sort; }
-  for deb in $(debs amd64); do
-    if ! diff <(files "$deb") <(files "$out/nocheck-$1/${deb##*/}"); then
-      echo "${deb##*/}: the nocheck build ships other files, as above"
-      status=1
-    fi
-  done
-  return "$status"
 }
 
 # reprotest: two builds in a clean chroot that has the build dependencies,
@@ -382,6 +357,19 @@ lintian_run() {
   return 1
 }
 
+# packaging_tests: the leg's areas (its row in cmake/legs.txt: the
+# packaging area of tests/) on what the leg built, in a configure of the
+# sources that names $out as the folder of built packages (nothing is
+# built: its checks are shell scripts); then the check of what ran against
+# the row.
+packaging_tests() {
+  local build=$out/packaging label
+  label="^($(tr ' ' '|' <<<"${leg_areas[debian]}"))\$"
+  cmake -S "$root" -B "$build" -DBUILD_TESTING=ON -DODBC_INSTALLER_DEBIAN_PACKAGES="$out"
+  ctest --test-dir "$build" -L "$label" --output-on-failure
+  leg_areas_ran debian "$build"
+}
+
 blhc_run() {
   blhc --all --debian "$1" && echo "blhc: nothing to report on ${1##*/}"
 }
@@ -416,15 +404,12 @@ for upload in source/odbc-installer_${version}_source full/odbc-installer_${vers
   start "lintian-${upload%%/*}" lintian_run "$upload.changes"
   steps+=("lintian-${upload%%/*}")
 done
-for kind in option profile; do
-  start "nocheck-$kind" check_nocheck "$kind"
-  steps+=("nocheck-$kind")
-done
+start packaging packaging_tests
+steps+=(packaging)
 for arch in amd64 i386 arm64 "$also"; do
   changes=$(ls "$out/$arch/"*.changes)
-  start "packages-$arch" scripts/debian/check_packages.sh "$changes"
   start "blhc-$arch" blhc_run "$out/$arch/odbc-installer_${version}_"*.build
-  steps+=("packages-$arch" "blhc-$arch")
+  steps+=("blhc-$arch")
   [ "$arch" = "$also" ] && continue
   start "lintian-$arch" lintian_run "$arch/${changes##*/}"
   steps+=("lintian-$arch")

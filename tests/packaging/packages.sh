@@ -1,36 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# check_packages.sh CHANGES
-# Checks a binary .changes file and each package it lists against the
-# table below: fields, exact file lists, the runtime library stripped, of
-# the package's architecture and exporting exactly SQLValidDSN, the static
-# archive offering exactly SQLValidDSN, pkg-config on the system prefix,
-# and the runtime package's symbols file, line for line.
-set -eu
+# packages.sh CHANGES WORK ARCH:MACHINE...
+# Checks a binary .changes file of the debian leg and each package it lists
+# against the table below: fields, exact file lists, the runtime library
+# stripped, of the package's architecture and exporting exactly SQLValidDSN,
+# the static archive offering exactly SQLValidDSN, pkg-config on the system
+# prefix, and the runtime package's symbols file, line for line. The ELF
+# machine the libraries must be built for is that of the row of
+# cmake/architectures.txt whose Debian architecture is the upload's: each
+# row is given as ARCH:MACHINE, its debian and machine cells. The packages
+# are unpacked into the work folder WORK, which stays when a check fails.
+set -u
 case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
 esac
-[ "$#" -eq 1 ] || { echo "usage: $0 CHANGES" >&2; exit 2; }
-changes=$(realpath "$1")
+[ "$#" -ge 3 ] || { echo "usage: $0 CHANGES WORK ARCH:MACHINE..." >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/lib/check.sh
+source "$here/../lib/check.sh"
+changes=$(realpath -e "$1") || { echo "$1: no such file"; exit 1; }
+work_folder "$2"
+shift 2
 out=$(dirname "$changes")
 # The binary architecture, whether or not the upload has the source too.
 arch=$(sed -n 's/^Architecture: //p' "$changes" | tr ' ' '\n' | grep -vx -e source -e all)
+[ "$(wc -w <<<"$arch")" -eq 1 ] || { echo "$changes: not one binary architecture: '$arch'"; exit 1; }
 version=$(sed -n 's/^Version: //p' "$changes")
 upstream=${version%-*}
-triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null) || { echo "$changes: no binary architecture"; exit 1; }
+triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null) || { echo "$changes: dpkg knows no architecture $arch"; exit 1; }
 lib=usr/lib/$triplet
-# shellcheck source=tests/lib/check.sh
-source "$(dirname "$0")/../../tests/lib/check.sh"
-export LC_ALL=C
 
-# The ELF machine that readelf names for each architecture's library.
-case $arch in
-  amd64) machine="Advanced Micro Devices X86-64" ;;
-  i386) machine="Intel 80386" ;;
-  arm64) machine=AArch64 ;;
-  *) echo "no ELF machine known for $arch"; exit 1 ;;
-esac
+# The ELF machine that readelf names for the architecture's library.
+machine=
+for row in "$@"; do
+  [ "${row%%:*}" = "$arch" ] && machine=${row#*:}
+done
+[ -n "$machine" ] || { echo "no row of cmake/architectures.txt has the Debian architecture $arch"; exit 1; }
 
 # Every file that the .changes lists is there, and it lists the three
 # packages and the .buildinfo.
@@ -49,7 +54,8 @@ grep -q '\.buildinfo$' <<<"$listed" || fail "$arch: $changes lists no .buildinfo
 doc=usr/share/doc
 check_package() {
   local package=$1 section=$2 depends=$3 files=$4 deb field got
-  deb=$(ls "$out/${package}_${version}_$arch".*deb)
+  deb=$(ls "$out/${package}_${version}_$arch".*deb 2>/dev/null) ||
+    { fail "$arch: no $package package in $out"; return; }
   for field in Architecture:$arch Multi-Arch:same Section:$section; do
     got=$(dpkg-deb -f "$deb" "${field%%:*}")
     [ "$got" = "${field#*:}" ] || fail "$arch: $package: ${field%%:*} is '$got', expected '${field#*:}'"
@@ -116,20 +122,20 @@ $expected"
 
 # The libraries: stripped, built for this architecture, and offering
 # exactly SQLValidDSN.
-unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+unpacked=$work/unpacked
 for deb in "$runtime" "$out/libodbc-installer-dev_${version}_$arch.deb"; do
-  dpkg-deb -x "$deb" "$unpacked"
+  dpkg-deb -x "$deb" "$unpacked" || fail "$arch: ${deb##*/} cannot be unpacked"
 done
 so=$unpacked/$lib/libodbc_installer.so.$upstream
 archive=$unpacked/$lib/libodbc_installer.a
 for file in "$so" "$archive"; do
+  [ -f "$file" ] || { fail "$arch: the packages hold no ${file#"$unpacked"/}"; continue; }
   [ -z "$(readelf -SW "$file" | grep -E '\.debug_info ')" ] || fail "$arch: ${file##*/} keeps its debug information"
   readelf -hW "$file" | grep -Eq "Machine:[[:space:]]+$machine\$" || fail "$arch: ${file##*/} is not built for $machine"
 done
 [ -z "$(readelf -SW "$so" | grep -E '\.symtab ')" ] || fail "$arch: ${so##*/} is not stripped"
-"$here/../../tests/binary/exports.sh" "$so" >/dev/null || fail "$arch: ${so##*/} exports other than exactly SQLValidDSN"
-"$here/../../tests/binary/exports.sh" "$archive" >/dev/null || fail "$arch: libodbc_installer.a offers other than exactly SQLValidDSN"
+"$here/../binary/exports.sh" "$so" >/dev/null || fail "$arch: ${so##*/} exports other than exactly SQLValidDSN"
+"$here/../binary/exports.sh" "$archive" >/dev/null || fail "$arch: libodbc_installer.a offers other than exactly SQLValidDSN"
 
 # On the system prefix the package installs into, pkg-config's own
 # filtering must leave only the library, for a static link as well. The

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# source_variants.sh VARIANTS_DIR
+# The source package that the debian leg made in each way it makes one,
+# each in a folder of VARIANTS_DIR named after the variant (the upstream
+# tarball, the Debian tarball and the .dsc). committed, made in a clean git
+# checkout of the work tree, is the one the leg builds from; every other
+# variant must be the same bytes, and those made where build products and
+# untracked files lay beside the sources must hold none of them:
+#   built-checkout  the same checkout after a build and some work: build
+#                   products (build/, obj-*/, debian/tmp, debian/files), an
+#                   untracked file beside the sources and one in debian/,
+#                   an uncommitted change to a tracked file
+#   in-checkout     dpkg-buildpackage -S in that checkout
+#   outside-git     the same files without .git, with the build products
+#   vendored        the same files inside another git repository, in a
+#                   folder that repository ignores
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
+esac
+[ "$#" -eq 1 ] || { echo "usage: $0 VARIANTS_DIR" >&2; exit 2; }
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+variants=$1
+reference=$variants/committed
+
+# The three files of the source package, as the reference names them.
+names=()
+for suffix in .orig.tar.xz .debian.tar.xz .dsc; do
+  found=("$reference"/*"$suffix")
+  if [ "${#found[@]}" -ne 1 ] || [ ! -f "${found[0]}" ]; then
+    echo "$reference holds no *$suffix, or more than one"
+    exit 1
+  fi
+  names+=("${found[0]##*/}")
+done
+orig=${names[0]} debian=${names[1]}
+
+# same_bytes DIR: the source package in DIR is the reference's, byte for byte.
+same_bytes() {
+  local name status=0
+  for name in "${names[@]}"; do
+    cmp "$reference/$name" "$1/$name" || status=1
+  done
+  return "$status"
+}
+
+# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
+# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
+# (extended regular expressions of the first folder or file).
+holds() {
+  local held=1
+  tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" && held=0
+  tar -tJf "$1/$debian" | grep -E "^debian/($3)(/|\$)" && held=0
+  return "$held"
+}
+
+# check_variant VARIANT OTHER_BYTES [TOP DEBIAN HOLDS]: VARIANT's source
+# package is the reference's bytes, else OTHER_BYTES is said; given TOP and
+# DEBIAN, it holds no path they match (holds), else HOLDS is said. The
+# upstream tarball holds no debian/ at all.
+check_variant() {
+  local dir=$variants/$1
+  [ -d "$dir" ] || { fail "$variants holds no variant $1"; return; }
+  same_bytes "$dir" || fail "$2"
+  if [ "$#" -gt 2 ] && holds "$dir" "$3" "$4"; then
+    fail "$5"
+  fi
+}
+
+check_variant built-checkout "git: a built, changed checkout gave other bytes" \
+  'my-notes\.txt|build|obj-[^/]*|debian' 'my-notes|tmp|files' \
+  "git: the source package holds the untracked files or build products above"
+check_variant in-checkout "dpkg-buildpackage -S in the checkout gave other bytes"
+check_variant outside-git "outside git the same files gave other bytes" \
+  'build|obj-[^/]*|debian' 'tmp|files' \
+  "outside git: the source package holds the build products above"
+check_variant vendored "vendored inside another git repository the same files gave other bytes"
+
+finish "each variant of the source package is the same bytes as the one made from a clean checkout, and holds no build product or untracked file"
