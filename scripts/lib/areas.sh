@@ -27,8 +27,11 @@ if [ ! -s "$log" ]; then
   echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"
   exit 1
 fi
-# Read before any ctest -N below, which writes a LastTest.log of its own.
+# ctest -N, below, writes a LastTest.log of its own: the run's is read
+# first, and put back when the check ends, for whoever reads it next.
 ran=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$log" | sort -u)
+cp "$log" "$log.run" || exit 1
+trap 'mv -f "$log.run" "$log"' EXIT
 # tests_of LABEL: the tests that carry LABEL, a line each.
 tests_of() { (cd "$build" && ctest -N -L "^$1\$") | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u; }
 is_one_of() { # is_one_of WORD LIST...

@@ -8,7 +8,8 @@
 # area out, one that runs no test at all (without noTestsAction), and one
 # that leaves out one test of an area must each be refused, naming the
 # area and the test, unless the leg leaves that out; and so must a leg
-# whose areas lose one that its build has.
+# whose areas lose one that its build has. It leaves the run's
+# LastTest.log as it was.
 set -u
 source=$1
 # shellcheck source=tests/lib/check.sh
@@ -78,6 +79,11 @@ leg|one|1|the build has tests of the area two, which the leg neither runs nor le
 leg|one -- two|0|every area ran its tests: one 2 (left out: two)
 leg|one -- others|0|every area ran its tests: one 2 (left out: others)
 ROWS
+
+# The guard's own ctest -N leaves the run's LastTest.log as it found it.
+(cd "$work" && cmake --workflow --preset leg) >/dev/null 2>&1 && bash "$guard" "$work/build/leg" one two >/dev/null
+grep -q ' Testing: second$' "$work/build/leg/Testing/Temporary/LastTest.log" ||
+  fail "the guard did not leave the run's LastTest.log as it found it"
 
 finish "the areas guard passes a leg that ran every test of its areas, and refuses one that ran none" \
   "or not all of an area, or whose areas lost one its build has, unless the leg leaves it out"
