@@ -13,9 +13,10 @@
 # and i386 packages installed side by side, and reprotest on the .dsc
 # (built with the nocheck profile). Two nocheck builds, one by the build
 # option alone and one by the build profile alone, are made in a bookworm
-# chroot that has only the build dependencies of the nocheck profile, which
-# must leave GoogleTest out: bookworm's debhelper, unlike sid's, does not
-# turn the tests off by itself, so there debian/rules is tested.
+# chroot that has only the build dependencies of the nocheck profile,
+# whose installed packages it records (build/debian/nocheck-installed.txt):
+# bookworm's debhelper, unlike sid's, does not turn the tests off by
+# itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
 # stands, and again after build products, untracked files and an
 # uncommitted change are added; by dpkg-buildpackage -S in that built
@@ -26,9 +27,9 @@
 # sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES), as the
 # step `packaging`: each build's packages (fields, files, the libraries,
 # the symbols file, pkg-config), the nocheck builds against the checked
-# one (the library compiled alone, the same files shipped), and the
-# source package's variants (the same bytes, no build product or
-# untracked file in them).
+# one (the library compiled alone, the same files shipped) and their
+# chroot (GoogleTest not installed), and the source package's variants
+# (the same bytes, no build product or untracked file in them).
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -260,20 +261,18 @@ build() {
 }
 
 # nocheck: in a $nocheck_suite chroot with only the build dependencies of
-# the nocheck profile, which must leave GoogleTest out, one build with the
-# nocheck option alone (-d: dpkg-buildpackage would ask for the build
-# dependencies outside the profile) and one with the profile alone.
+# the nocheck profile, one build with the nocheck option alone (-d:
+# dpkg-buildpackage would ask for the build dependencies outside the
+# profile) and one with the profile alone. What the chroot has installed
+# then is recorded in $out/nocheck-installed.txt, a package and its state a
+# line, where the packaging test nocheck_deps requires that GoogleTest is
+# not among them.
 nocheck() {
-  local dir=$work/nocheck package kind
+  local dir=$work/nocheck kind
   fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
   in_chroot "$dir" nocheck-deps "$dsc"
-  for package in googletest libgtest-dev; do
-    # shellcheck disable=SC2016 # the format is dpkg-query's
-    if ns "$dir" chroot "$dir" dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
-      echo "the build dependencies of the nocheck profile include $package"
-      return 1
-    fi
-  done
+  # shellcheck disable=SC2016 # the format is dpkg-query's
+  ns "$dir" chroot "$dir" dpkg-query -W -f='${Package} ${db:Status-Status}\n' >"$out/nocheck-installed.txt"
   for kind in option profile; do
     in_chroot "$dir" nocheck "$kind" "$dsc" "$jobs"
     mkdir -p "$out/nocheck-$kind"
