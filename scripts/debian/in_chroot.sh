@@ -17,10 +17,14 @@
 #   reprotest-deps DSC          what reprotest varies with, and the build
 #                               dependencies
 #   coinstall                   the amd64 and i386 packages in /debs
-#                               installed side by side, then purged with
-#                               nothing of theirs left
+#                               installed side by side, then purged; what
+#                               it saw goes to /build/coinstall/: the
+#                               packages' files found after the install
+#                               (installed), the packages' states then
+#                               (states) and what is found after the purge
+#                               (left), for the packaging test coinstall
 #   lintian                     lintian itself; prints its version
-# Each stops at its first failed command.
+# Each stops at its first failed command; none judges what it records.
 set -eu
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
@@ -79,23 +83,26 @@ case $step in
     apt-get build-dep -y -qq "./$1" >/dev/null
     ;;
   coinstall)
+    records=/build/coinstall
+    mkdir -p "$records"
+    # found FILE: every path of the chroot's own file system named after the
+    # packages, but for the packages themselves and the records, sorted into
+    # FILE.
+    found() {
+      find / -xdev \( -path /debs -o -path /build \) -prune -o \
+        \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print >"$1"
+      sort -o "$1" "$1"
+    }
     dpkg --add-architecture i386
     apt-get update -qq
     quiet_install ./debs/*.deb
-    for triplet in x86_64-linux-gnu i386-linux-gnu; do
-      test -e "/usr/lib/$triplet/libodbc_installer.so.1"
-      test -e "/usr/lib/$triplet/libodbc_installer.a"
-    done
-    dpkg-query -W -f='${Package}:${Architecture} ${db:Status-Status}\n' 'libodbc-installer*'
+    found "$records/installed"
+    dpkg-query -W -f='${Package}:${Architecture} ${db:Status-Status}\n' 'libodbc-installer*' >"$records/states"
     apt-get purge -y -qq libodbc-installer1:amd64 libodbc-installer1:i386 \
       libodbc-installer-dev:amd64 libodbc-installer-dev:i386 >/dev/null
-    left=$(find / -xdev \( -path /debs -o -path /build \) -prune -o \
-      \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print)
-    if [ -n "$left" ]; then
-      echo "left after the purge: $left"
-      exit 1
-    fi
-    echo 'amd64 and i386 installed side by side, and purged with nothing left'
+    found "$records/left"
+    echo "amd64 and i386 installed side by side and purged; recorded in $records:"
+    wc -l "$records"/*
     ;;
   lintian)
     apt-get update -qq

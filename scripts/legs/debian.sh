@@ -9,26 +9,34 @@
 # trixie chroot; runs that release's lintian on the source upload, on each
 # binary upload and on the full amd64 upload (source and binaries
 # together, as a sponsor checks one), blhc on every build log, each
-# autopkgtest alone (amd64) and all together (i386), piuparts, the amd64
-# and i386 packages installed side by side, and reprotest on the .dsc
-# (built with the nocheck profile). Two nocheck builds, one by the build
-# option alone and one by the build profile alone, are made in a bookworm
-# chroot that has only the build dependencies of the nocheck profile, which
-# must leave GoogleTest out: bookworm's debhelper, unlike sid's, does not
-# turn the tests off by itself, so there debian/rules is tested.
+# autopkgtest alone (amd64) and all together (i386), piuparts, and
+# reprotest on the .dsc (built with the nocheck profile); installs the
+# amd64 and i386 packages side by side in one clean chroot and purges them,
+# recording what it finds there after each (build/debian/coinstall/). Two
+# nocheck builds, one by the build option alone and one by the build
+# profile alone, are made in a bookworm chroot that has only the build
+# dependencies of the nocheck profile, whose installed packages it records
+# (build/debian/nocheck-installed.txt): bookworm's debhelper, unlike sid's,
+# does not turn the tests off by itself, so there debian/rules is tested.
 # The source package is made in a git checkout of the work tree as it
 # stands, and again after build products, untracked files and an
 # uncommitted change are added; by dpkg-buildpackage -S in that built
 # checkout; outside git, and inside another repository. Each variant is
 # kept in build/debian/source-variants/<variant>/.
-# What it built is then judged by the packaging area of tests/
-# (tests/packaging/, label packaging), run by ctest in a configure of the
-# sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES), as the
-# step `packaging`: each build's packages (fields, files, the libraries,
-# the symbols file, pkg-config), the nocheck builds against the checked
-# one (the library compiled alone, the same files shipped), and the
+# What it built and recorded is then judged by the packaging area of
+# tests/ (tests/packaging/, label packaging), run by ctest in a configure
+# of the sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES),
+# as the step `packaging`, once the side-by-side install has ended: each
+# build's packages (fields, files, the libraries, the symbols file,
+# pkg-config), the nocheck builds against the checked one (the library
+# compiled alone, the same files shipped) and their chroot (GoogleTest not
+# installed), the side-by-side install (each architecture's libraries
+# installed, nothing of the packages left after the purge), and the
 # source package's variants (the same bytes, no build product or
-# untracked file in them).
+# untracked file in them). The leg's own steps assert nothing of their
+# own: those of lintian, blhc, autopkgtest, piuparts and reprotest read
+# those checkers' verdicts, and every other fails only when one of its
+# commands does.
 #
 # lintian is given three tags to leave out on its command line, each one
 # that cannot be mended here: initial-upload-closes-no-bugs (a first upload
@@ -260,20 +268,18 @@ build() {
 }
 
 # nocheck: in a $nocheck_suite chroot with only the build dependencies of
-# the nocheck profile, which must leave GoogleTest out, one build with the
-# nocheck option alone (-d: dpkg-buildpackage would ask for the build
-# dependencies outside the profile) and one with the profile alone.
+# the nocheck profile, one build with the nocheck option alone (-d:
+# dpkg-buildpackage would ask for the build dependencies outside the
+# profile) and one with the profile alone. What the chroot has installed
+# then is recorded in $out/nocheck-installed.txt, a package and its state a
+# line, where the packaging test nocheck_deps requires that GoogleTest is
+# not among them.
 nocheck() {
-  local dir=$work/nocheck package kind
+  local dir=$work/nocheck kind
   fresh_chroot "$work/buildd-$nocheck_suite.tar" "$dir"
   in_chroot "$dir" nocheck-deps "$dsc"
-  for package in googletest libgtest-dev; do
-    # shellcheck disable=SC2016 # the format is dpkg-query's
-    if ns "$dir" chroot "$dir" dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed; then
-      echo "the build dependencies of the nocheck profile include $package"
-      return 1
-    fi
-  done
+  # shellcheck disable=SC2016 # the format is dpkg-query's
+  ns "$dir" chroot "$dir" dpkg-query -W -f='${Package} ${db:Status-Status}\n' >"$out/nocheck-installed.txt"
   for kind in option profile; do
     in_chroot "$dir" nocheck "$kind" "$dsc" "$jobs"
     mkdir -p "$out/nocheck-$kind"
@@ -329,7 +335,10 @@ piuparts_run() {
 # The amd64 and i386 packages installed side by side, as Multi-Arch: same
 # promises (the files both ship, the header, the manual page and the docs,
 # must be the same bytes, or dpkg refuses the second), then purged
-# together with nothing of theirs left.
+# together. What the chroot held after each (the packages' files and
+# states, what is left) is recorded in $out/coinstall/, where the
+# packaging test coinstall requires both libraries of each architecture
+# installed and nothing of theirs left.
 coinstall() {
   local dir=$work/coinstall
   fresh_chroot "$work/minbase-amd64.tar.gz" "$dir"
@@ -337,6 +346,8 @@ coinstall() {
   # shellcheck disable=SC2046 # the packages' files, a word each
   cp $(debs amd64) $(debs i386) "$dir/debs/"
   in_chroot "$dir" coinstall
+  mkdir -p "$out/coinstall"
+  cp "$dir/build/coinstall/"* "$out/coinstall/"
   rm -rf --one-file-system "$dir"
 }
 
@@ -397,15 +408,15 @@ start i386 build i386 "$work/buildd-i386.tar"
 start "$also" build "$also" "$work/buildd-$also.tar"
 finish amd64 i386 arm64 "$also" nocheck lintian-chroot
 
+# coinstall first: the packaging step reads its records.
+start coinstall coinstall
+steps=(coinstall)
 mkdir -p "$work/lintian/uploads"
 cp -R "$out/source" "$out/full" "$out/amd64" "$out/i386" "$out/arm64" "$work/lintian/uploads/"
-steps=()
 for upload in source/odbc-installer_${version}_source full/odbc-installer_${version}_amd64; do
   start "lintian-${upload%%/*}" lintian_run "$upload.changes"
   steps+=("lintian-${upload%%/*}")
 done
-start packaging packaging_tests
-steps+=(packaging)
 for arch in amd64 i386 arm64 "$also"; do
   changes=$(ls "$out/$arch/"*.changes)
   start "blhc-$arch" blhc_run "$out/$arch/odbc-installer_${version}_"*.build
@@ -414,8 +425,6 @@ for arch in amd64 i386 arm64 "$also"; do
   start "lintian-$arch" lintian_run "$arch/${changes##*/}"
   steps+=("lintian-$arch")
 done
-start coinstall coinstall
-steps+=(coinstall)
 for test in $(sed -n 's/^Tests: *//p' debian/tests/control | tr ',' ' '); do
   start "autopkgtest-amd64-$test" autopkgtest_run amd64 "$test"
   steps+=("autopkgtest-amd64-$test")
@@ -426,6 +435,12 @@ for arch in amd64 i386; do
   start "piuparts-$arch" piuparts_run "$arch"
   steps+=("piuparts-$arch")
 done
+# The packaging tests judge the records of every step before them, so they
+# start once coinstall has ended, whatever its status: a record it could
+# not make fails its test too, and the other tests still have their say.
+job_wait coinstall
+start packaging packaging_tests
+steps+=(packaging)
 finish "${steps[@]}" reprotest
 
 echo "debian leg: every step passed in $SECONDS s; packages in $out, logs in $logs"
