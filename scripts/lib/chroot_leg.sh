@@ -4,8 +4,9 @@
 # project's top folder, with $root set to it:
 #   chroot_leg NAME PACKAGE...
 #     stops the leg unless it runs as root on Debian; installs the PACKAGEs
-#     it lacks (packages.sh); makes its work folder, $work, below /var/tmp;
-#     and sources jobs.sh. When the leg ends, also when it fails or is
+#     it lacks (packages.sh); makes its work folder, $work, below /var/tmp
+#     (below $chroot_leg_base where that is set, as a test sets it); and
+#     sources jobs.sh. When the leg ends, also when it fails or is
 #     interrupted (saying so), every job still running goes, then every
 #     mount below $work, then $work itself (remove_work.sh).
 #   project_chroot RELEASE INCLUDE COMMAND
@@ -26,7 +27,7 @@ chroot_leg() {
   # shellcheck source=scripts/lib/packages.sh
   source scripts/lib/packages.sh
   install_missing "$@" || exit 1
-  work=$(mktemp -d "/var/tmp/odbc-installer-$name.XXXXXX") || exit 1
+  work=$(mktemp -d "${chroot_leg_base:-/var/tmp}/odbc-installer-$name.XXXXXX") || exit 1
   mkdir -p "$work/tmp"
   # shellcheck source=scripts/lib/jobs.sh
   source scripts/lib/jobs.sh

@@ -5,8 +5,9 @@
 # installs, through apt-get, the Debian packages of the list that dpkg does
 # not have installed for the architecture asked (NAME:ARCH, by default the
 # machine's own) or for all; only those, since asking apt for an installed
-# package may upgrade it, and one install at a time (flock), since legs may
-# run side by side. A NAME:i386 adds the i386 architecture first. As
+# package may upgrade it, and one install at a time (flock on dpkg's folder,
+# or on the file or folder that $packages_lock names), since legs may run
+# side by side. A NAME:i386 adds the i386 architecture first. As
 # root on Debian it installs them and checks again; as any other user, or
 # without apt-get, it installs nothing. It returns 0 when nothing is
 # missing in the end; else it names what is missing and how to install it,
@@ -34,13 +35,15 @@ install_missing() {
       *:i386" "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
     esac
     # One install at a time, by a lock on dpkg's folder (apt's own locks
-    # are other ones): legs that run side by side may each install.
+    # are other ones): legs that run side by side may each install. A test
+    # sets $packages_lock to a file of its own, so as to take no lock of
+    # the system's.
     (
       flock -w 900 9 || exit 1
       DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=900 \
           --no-install-recommends "${missing[@]}" >/dev/null
-    ) 9</var/lib/dpkg
+    ) 9<"${packages_lock:-/var/lib/dpkg}"
     mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -gt 0 ] || return 0
   fi

@@ -1,0 +1,353 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# leg_machinery.sh CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]
+# The paths of the machinery that runs the legs which a run where all goes
+# well never takes, on stand-ins, in a writable copy of SOURCE_DIR's
+# scripts/ and cmake/. PART is one of:
+#   runner      scripts/test.sh, with CMAKE as its cmake, on a table of
+#               stand-in legs that pass, fail or sleep, most of them beside
+#               the others, its package installer a stub: a failing leg
+#               beside the others fails the run and is named under "failed
+#               legs:", the last line counts the legs that passed and
+#               failed, and a TERM to the runner while a leg beside the
+#               others sleeps ends the runner, failing, and that sleep with
+#               it (the leg's process group), rather than wait for the leg
+#   jobs        scripts/lib/jobs.sh: with job_slots=1 two jobs never run at
+#               once; a job's status is the one it wrote as it ended, 255
+#               for a job killed before it could; a job stops at its first
+#               failed command
+#   packages    scripts/lib/packages.sh: two install_missing at once, as
+#               root (a stand-in id), with stand-in dpkg, dpkg-query and
+#               apt-get, run apt-get one after the other, under a lock of
+#               the work folder's ($packages_lock)
+#   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
+#               that passes, fails or is terminated ends, and its work
+#               folder (below $chroot_leg_base, a folder of the work folder)
+#               and the job it started go with it
+# Where a process must end, it has a bound of some seconds, many times what
+# it needs: a broken path fails the check rather than hangs it, and nothing
+# is timed. With FILE and FAULT, the sed script FAULT (a planted fault of
+# stand_ins/) is applied to the copy's FILE first, which it must change:
+# the check must then fail, saying what broke. Whatever a case leaves
+# sleeping goes when the check ends.
+set -u
+case ${1:-} in
+  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
+esac
+[ $# -eq 4 ] || [ $# -eq 6 ] ||
+  { echo "usage: $0 CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" >&2; exit 2; }
+cmake=$1 source=$2 part=$4
+# shellcheck source=tests/lib/check.sh
+source "$(dirname "$0")/../lib/check.sh"
+work_folder "$3"
+work=$(cd "$work" && pwd) || exit 1
+copy=$work/copy
+# What the stand-ins leave for the check to read, and the sleeping
+# processes they start, a PID a line.
+export marks=$work/marks sleepers=$work/marks/sleepers
+mkdir -p "$copy" "$marks" "$work/bin" || exit 1
+writable_copy "$source/cmake" "$source/scripts" "$copy" || exit 1
+if [ $# -eq 6 ]; then
+  sed -i -f "$6" "$copy/$5" || exit 1
+  cmp -s "$copy/$5" "$source/$5" && { echo "the fault $6 changes nothing in $5"; exit 1; }
+fi
+
+# alive PID: PID runs, and is no zombie (a container's first process may
+# never reap what it inherits). all_gone PID...: none of them runs.
+alive() {
+  local state
+  kill -0 "$1" 2>/dev/null || return 1
+  state=$(sed -n 's/^State:[[:space:]]*\([[:alpha:]]\).*/\1/p' "/proc/$1/status" 2>/dev/null)
+  [ "$state" != Z ]
+}
+all_gone() {
+  local pid
+  for pid; do alive "$pid" && return 1; done
+  return 0
+}
+# within SECONDS COMMAND...: COMMAND again every tenth of a second until it
+# succeeds, failing when SECONDS have passed: a bound on a wait, so that a
+# broken path fails the check rather than hangs it, and no measure of time.
+within() {
+  local tries=$(($1 * 10))
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+# sleeper: what a leg or a job that waits runs: a sleep, bounded, whose PID
+# goes to $sleepers.
+sleeper() {
+  sleep 60 &
+  echo "$!" >>"$sleepers"
+  wait
+}
+# end_sleepers: whatever sleeper still runs, of $sleepers or of the files
+# named after it with a suffix, ends.
+end_sleepers() {
+  local pid
+  cat "$sleepers"* 2>/dev/null | while read -r pid; do
+    alive "$pid" && kill -TERM "$pid"
+  done
+}
+# started FILE PID: a sleeper's PID is in FILE, or PID, which was to start
+# it, has ended.
+started() { [ -s "$1" ] || ! alive "$2"; }
+# settle PID...: waits until none of them runs, at most five seconds: a
+# bound many times over for processes that were told to end, or end by
+# themselves, and wait for what they end (a sleep sent TERM ends at once).
+settle() { within 5 all_gone "$@" || :; }
+# judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check),
+# which in ending ends SLEEPER, has ended, and so has SLEEPER; else the
+# check fails, saying HANGS where PID still runs and LEFT where SLEEPER
+# does, and ends SLEEPER. status is then PID's exit status.
+judge() {
+  if alive "$1"; then
+    fail "$3"
+  elif alive "$2"; then
+    fail "$4"
+  fi
+  ! alive "$2" || kill -TERM "$2"
+  wait "$1"
+  status=$?
+}
+trap 'status=$?; end_sleepers; (exit "$status"); remove_work' EXIT
+
+# The stand-ins of the tools the installer and the chroot legs call, on
+# PATH for those parts: root's id; dpkg of an amd64 machine; dpkg-query,
+# which knows the packages that apt-get has installed; apt-get, whose
+# install takes the folder busy/ while it runs, notes in overlap that it
+# found it taken, and holds on until the check creates release.
+cat >"$work/bin/id" <<'EOF'
+#!/bin/sh
+[ "$*" = -u ] && echo 0
+EOF
+cat >"$work/bin/dpkg" <<'EOF'
+#!/bin/sh
+case $1 in
+  --print-architecture) echo amd64 ;;
+  --print-foreign-architectures) ;;
+  *) exit 1 ;;
+esac
+EOF
+cat >"$work/bin/dpkg-query" <<'EOF'
+#!/bin/sh
+for name; do :; done
+grep -qx -- "$name" "$marks/installed" 2>/dev/null || exit 1
+echo "all installed"
+EOF
+cat >"$work/bin/apt-get" <<'EOF'
+#!/bin/sh
+[ "$1" = install ] || exit 0
+mkdir "$marks/busy" 2>/dev/null || echo "apt-get install found another running" >>"$marks/overlap"
+tries=300
+until [ -e "$marks/release" ] || [ "$tries" -eq 0 ]; do tries=$((tries - 1)); sleep 0.1; done
+rmdir "$marks/busy" 2>/dev/null
+for name; do case $name in -*) ;; *) echo "$name" >>"$marks/installed" ;; esac; done
+EOF
+chmod +x "$work/bin"/*
+
+runner_part() {
+  local legs expected lines out line runner sleeper before
+  PATH=${cmake%/*}:$PATH
+  # The stand-in legs, each a script row, and an area of their own, which
+  # the table's reader wants named; no package to install.
+  rm -f "$copy"/scripts/legs/*.sh
+  mkdir -p "$copy/tests/stand_in"
+  echo 'set_property(DIRECTORY PROPERTY LABELS stand_in)' >"$copy/tests/stand_in/CMakeLists.txt"
+  cat >"$copy/cmake/legs.txt" <<'EOF'
+# name | presets | runs | packages | areas | leaves | beside | words | about
+quick  | - | script | - | stand_in | - | yes | 64, little | passes at once, beside the legs after it
+fails  | - | script | - | stand_in | - | yes | 64, little | fails with status 3, beside the legs after it
+waits  | - | script | - | stand_in | - | yes | 64, little | sleeps, beside the legs after it, until it is ended
+passes | - | script | - | stand_in | - | no  | 64, little | passes at once, in turn
+EOF
+  printf '%s\n' 'echo "quick passes"' >"$copy/scripts/legs/quick.sh"
+  printf '%s\n' 'echo "fails fails"' 'exit 3' >"$copy/scripts/legs/fails.sh"
+  { declare -f sleeper && echo sleeper; } >"$copy/scripts/legs/waits.sh"
+  printf '%s\n' 'echo "passes passes"' >"$copy/scripts/legs/passes.sh"
+  printf '%s\n' 'install_missing() { return 0; }' >"$copy/scripts/lib/packages.sh"
+
+  # The legs run | the run's exit status | lines it must print, separated by ;
+  while IFS='|' read -r legs expected lines; do
+    before=$failures
+    # shellcheck disable=SC2086 # the legs, a word each
+    out=$(bash "$copy/scripts/test.sh" $legs 2>&1)
+    status=$?
+    [ "$status" -eq "$expected" ] || fail "scripts/test.sh $legs exited with $status, not $expected"
+    IFS=';' read -ra lines <<<"$lines"
+    for line in "${lines[@]}"; do
+      grep -Fqx -- "$line" <<<"$out" || fail "scripts/test.sh $legs does not print the line: $line"
+    done
+    if [ "$expected" -eq 0 ] && grep -q '^failed legs:' <<<"$out"; then
+      fail "scripts/test.sh $legs names failed legs"
+    fi
+    [ "$failures" -eq "$before" ] || printf '%s\n' "$out"
+  done <<'ROWS'
+quick passes|0|== leg: quick, beside the legs above, ended with exit status 0;legs: 2 passed, 0 failed
+fails passes|1|== leg: fails, beside the legs above, ended with exit status 3;failed legs: fails;legs: 1 passed, 1 failed
+quick fails passes|1|failed legs: fails;legs: 2 passed, 1 failed
+passes fails|1|failed legs: fails;legs: 1 passed, 1 failed
+ROWS
+
+  # A TERM to the runner while the leg beside the others sleeps.
+  before=$failures
+  bash "$copy/scripts/test.sh" waits passes >"$work/interrupted.log" 2>&1 &
+  runner=$!
+  if within 30 started "$sleepers" "$runner"; then
+    kill -TERM "$runner"
+  else
+    fail "the leg waits, beside the legs after it, never started its sleep"
+  fi
+  sleeper=$(head -n 1 "$sleepers" 2>/dev/null)
+  settle "$runner" "$sleeper"
+  judge "$runner" "$sleeper" \
+    "scripts/test.sh, terminated, does not end: it waits for the leg waits, beside the legs after it, to end by itself" \
+    "the leg waits, beside the legs after it, still sleeps after scripts/test.sh was terminated"
+  [ "$status" -ne 0 ] || fail "scripts/test.sh waits passes, terminated, exited with 0"
+  [ "$failures" -eq "$before" ] || cat "$work/interrupted.log"
+}
+
+# The jobs run in a shell of their own, as in a leg, and not on the left
+# of || (where set -e, which a job sets, would not hold).
+jobs_part() {
+  (
+    # shellcheck source=scripts/lib/jobs.sh
+    source "$copy/scripts/lib/jobs.sh"
+    # run_beside NAME OTHER: NAME's start and end in $marks/order, and
+    # between them a second for OTHER to start, as it will if nothing holds
+    # it back.
+    run_beside() {
+      echo "start $1" >>"$marks/order"
+      within 1 grep -qx "start $2" "$marks/order" || :
+      echo "end $1" >>"$marks/order"
+    }
+    job_slots=1
+    job_start first "$marks/first.log" run_beside first second
+    job_start second "$marks/second.log" run_beside second first
+    job_wait first second
+    order=$(paste -sd ' ' "$marks/order")
+    [ "$order" = "start first end first start second end second" ] ||
+      fail "with job_slots=1, the jobs ran at once: $order"
+    [ "${job_status[first]}${job_status[second]}" = 00 ] ||
+      fail "with job_slots=1, the jobs' statuses are ${job_status[first]} and ${job_status[second]}, not 0"
+
+    job_slots=0
+    fails_with() { return "$1"; }
+    stops_early() { false; echo "went on"; }
+    job_start seven "$marks/seven.log" fails_with 7
+    job_start stops "$marks/stops.log" stops_early
+    job_start killed "$marks/killed.log" sleeper
+    if within 30 test -s "$sleepers"; then
+      kill -KILL -- "-${job_pid[killed]}" || { fail "the job killed has no process group of its own"; end_sleepers; }
+    else
+      fail "the job killed never started its sleep"
+    fi
+    job_wait seven stops killed
+    # The job | the status it must be given
+    while read -r name expected; do
+      [ "${job_status[$name]}" = "$expected" ] ||
+        fail "the job $name has the status ${job_status[$name]}, not $expected"
+    done <<'ROWS'
+seven 7
+stops 1
+killed 255
+ROWS
+    [ "$(tail -n 1 "$marks/seven.log")" = "== seven: exit status 7" ] ||
+      fail "the job seven's log does not end with its status: $(tail -n 1 "$marks/seven.log")"
+    ! grep -q "went on" "$marks/stops.log" || fail "the job stops went on after its first failed command"
+    exit "$failures"
+  )
+  failures=$((failures + $?))
+}
+
+packages_part() {
+  local first second status
+  PATH=$work/bin:$PATH
+  export packages_lock=$work/lock
+  : >"$packages_lock"
+  # install_one RUN: the copy's install_missing of one package, RUN's output in
+  # $marks/RUN.log.
+  install_one() {
+    # shellcheck source=scripts/lib/packages.sh
+    (source "$copy/scripts/lib/packages.sh" && install_missing zz-tool) >"$marks/$1.log" 2>&1
+  }
+  # The first run holds apt-get until the second has said it installs
+  # too and has had a second to reach apt-get, as it does when no lock holds
+  # it back.
+  install_one first &
+  first=$!
+  within 30 test -d "$marks/busy" || fail "the first install_missing never ran apt-get install"
+  install_one second &
+  second=$!
+  within 30 grep -q '^== installing: zz-tool$' "$marks/second.log" ||
+    fail "the second install_missing never said it installs"
+  within 1 test -e "$marks/overlap" || :
+  touch "$marks/release"
+  for run in first second; do
+    wait "${!run}"
+    status=$?
+    [ "$status" -eq 0 ] || { fail "the $run install_missing exited with $status"; cat "$marks/$run.log"; }
+  done
+  [ ! -e "$marks/overlap" ] || fail "two install_missing ran apt-get install at once"
+  [ "$(grep -cx zz-tool "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
+}
+
+chroot_leg_part() {
+  local ending expected folder left rows
+  local -A leg=() sleeper=()
+  PATH=$work/bin:$PATH
+  mkdir -p "$work/base"
+  # A row a line: how the leg ends, and its exit status. The legs run side
+  # by side, each with files of its own, so that their bounds run out
+  # together.
+  rows=$'passes 0\nfails 1\nterminated 143'
+  while read -r ending expected; do
+    (
+      cd "$copy" || exit 1
+      # shellcheck disable=SC2034 # read by chroot_leg.sh
+      root=$copy chroot_leg_base=$work/base
+      sleepers=$sleepers.$ending
+      # shellcheck source=scripts/lib/chroot_leg.sh
+      source scripts/lib/chroot_leg.sh
+      chroot_leg stand-in
+      echo "$work" >"$marks/$ending.work"
+      job_start sleeper "$marks/$ending.sleeper.log" sleeper
+      within 30 test -s "$sleepers" || exit 9
+      case $ending in
+        passes) exit 0 ;;
+        fails) exit 1 ;;
+        terminated) kill -TERM "$BASHPID" ;;
+      esac
+      exit 9
+    ) </dev/null >"$marks/$ending.log" 2>&1 &
+    leg[$ending]=$!
+  done <<<"$rows"
+  for ending in "${!leg[@]}"; do
+    within 30 started "$sleepers.$ending" "${leg[$ending]}" || fail "the leg that $ending never started its job"
+    sleeper[$ending]=$(head -n 1 "$sleepers.$ending" 2>/dev/null)
+  done
+  settle "${leg[@]}" "${sleeper[@]}"
+  while read -r ending expected; do
+    judge "${leg[$ending]}" "${sleeper[$ending]}" \
+      "the leg that $ending does not end: it waits for its job to end by itself" \
+      "the job of the leg that $ending still runs after it ended"
+    [ "$status" -eq "$expected" ] ||
+      { fail "the leg that $ending exited with $status, not $expected"; cat "$marks/$ending.log"; }
+    folder=$(cat "$marks/$ending.work" 2>/dev/null) || { fail "the leg that $ending made no work folder"; continue; }
+    [ ! -e "$folder" ] || fail "the work folder of the leg that $ending is left after it ended"
+  done <<<"$rows"
+  left=$(find "$work/base" -mindepth 1 -maxdepth 1)
+  [ -z "$left" ] || fail "the legs left in their base folder: $left"
+}
+
+case $part in
+  runner) runner_part ;;
+  jobs) jobs_part ;;
+  packages) packages_part ;;
+  chroot_leg) chroot_leg_part ;;
+  *) echo "$0: no part named $part" >&2; exit 2 ;;
+esac
+finish "the $part part of the legs' machinery takes its failure paths as it must"
