@@ -10,6 +10,12 @@
 # reads a copy of the source with that fault planted instead, which must
 # differ from the source.
 #
+# The library is compiled from its preprocessed text, in which each
+# thread_local is written static thread_local: C++ gives such an object
+# static storage wherever it is declared, but CBMC's C++ front end gives a
+# block-scope one without static automatic storage, so that a cache kept
+# in it would go unseen.
+#
 # Every check CBMC has for memory, pointers and arithmetic is on, and so
 # are the unwinding assertions: a loop bound too small fails the proof
 # rather than leaving names out. A call to a function that CBMC has no
@@ -66,7 +72,16 @@ step() { # step COMMAND...: runs it, its output to the log, which is shown if it
   exit 1
 }
 include=(-I "$source_dir/include" -I "$here")
-step "$tools/goto-cc" "${flags[@]}" -std=c++17 "${include[@]}" -c "$library" -o "$work/library.o"
+# Each thread_local written static thread_local, in the preprocessed
+# text (see above), which CBMC reads as C++ does: one thread runs a
+# harness, so to it such an object is a static. The text differs from the
+# source in nothing else, and its line markers point a counterexample at
+# the source's lines.
+step "$tools/goto-cc" "${flags[@]}" -std=c++17 "${include[@]}" -E "$library" -o "$work/preprocessed.ii"
+sed -z -E 's/\<static[[:space:]]+thread_local\>/thread_local/g
+  s/\<thread_local[[:space:]]+static\>/thread_local/g
+  s/\<thread_local\>/static thread_local/g' "$work/preprocessed.ii" >"$work/library.ii" || exit 1
+step "$tools/goto-cc" "${flags[@]}" -std=c++17 -c "$work/library.ii" -o "$work/library.o"
 step "$tools/goto-cc" "${flags[@]}" -std=c11 "${include[@]}" -c "$harness" -o "$work/harness.o"
 step "$tools/goto-cc" "${flags[@]}" "$work/library.o" "$work/harness.o" -o "$work/linked.gb"
 # std::strchr on a const char * is the C library's C++ overload, for which
