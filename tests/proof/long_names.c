@@ -18,6 +18,7 @@ size_t nondet_size(void);
 static const char *name;
 static size_t name_length;
 static int measured;
+static int searched;
 
 size_t strlen(const char *s)
 {
@@ -26,12 +27,17 @@ size_t strlen(const char *s)
     return name_length;
 }
 
-/* The C++ overload the library calls is sent here. */
+/*
+ * The C++ overload the library calls is sent here. It finds nothing, so
+ * that a library which searches goes on to its verdict, and the harness
+ * asserts that verdict before it asserts that nothing was searched: a
+ * fault that searches and then accepts fails on the verdict.
+ */
 char *strchr(const char *s, int c)
 {
     (void)s;
     (void)c;
-    __CPROVER_assert(0, "a too long name is not searched");
+    ++searched;
     return NULL;
 }
 
@@ -48,6 +54,7 @@ int main(void)
     verdict = SQLValidDSN(name);
     __CPROVER_assert(verdict == 0, "a name longer than 32 bytes is refused");
     __CPROVER_assert(measured == 1, "the name is measured once");
+    __CPROVER_assert(searched == 0, "a too long name is not searched");
     free((void *)name);
     return 0;
 }

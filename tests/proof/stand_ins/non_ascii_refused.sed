@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: MIT
+# Bytes from 0x80 on refused, tested as `dsn[i] > 0x7F`, which a signed
+# char never is: x86's builds accept them as the rules do, while where
+# char is unsigned (arm, powerpc, s390x) every name holding one is
+# refused.
+/^    return TRUE;$/i\
+    for (std::size_t i = 0; i < length; ++i) {\
+        if (dsn[i] > 0x7F) {\
+            return FALSE;\
+        }\
+    }
