@@ -20,6 +20,12 @@
 #                     written with: SOURCE's cmake/, scripts/ and
 #                     docs/testing.md, and the CMakeLists.txt of every
 #                     folder, where the areas are named
+#   stand_in FAULT... -- ARG...
+#                     the opening of a stand-in's maker, called FAULT WORK:
+#                     with -h or --help it prints the maker's header comment
+#                     (scripts/print_header.sh); else it wants two arguments,
+#                     the first one of the FAULTs, which it sets $fault to,
+#                     and makes WORK the work folder
 #   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
 #                     and line breaks in both is one space: tools such as
 #                     CMake wrap a long message where a path's length puts
@@ -67,6 +73,25 @@ tables_copy() {
     file=${file#"$1"/}
     mkdir -p "$2/${file%/*}" && cp "$1/$file" "$2/$file" || return 1
   done
+}
+stand_in() {
+  local faults=() name
+  while [ "$1" != -- ]; do faults+=("$1"); shift; done
+  shift
+  case ${1:-} in
+    -h | --help) exec "${BASH_SOURCE[0]%/*}/../../scripts/print_header.sh" "$0" ;;
+  esac
+  [ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
+  for name in "${faults[@]}"; do
+    if [ "$name" = "$1" ]; then
+      # shellcheck disable=SC2034 # read by the stand-in maker that calls it
+      fault=$1
+      work_folder "$2"
+      return
+    fi
+  done
+  echo "$0: no fault named '$1'" >&2
+  exit 2
 }
 says() {
   local text output

@@ -10,19 +10,10 @@
 #   no_i386_library    the install brought no i386 shared library
 #   half_configured    the i386 -dev package is half-configured
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-fault=$1
-case $fault in
-  plain | leftover_file | no_i386_library | half_configured) ;;
-  *) echo "$0: no fault named '$fault'" >&2; exit 2 ;;
-esac
-work_folder "$2"
+stand_in plain leftover_file no_i386_library half_configured -- "$@"
 
 readme=/usr/share/doc/libodbc-installer-dev/README.Debian
 for triplet in x86_64-linux-gnu i386-linux-gnu; do

@@ -11,19 +11,10 @@
 #   before_deps   the list was taken before the build dependencies went
 #                 in: no cmake
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-fault=$1
-case $fault in
-  plain | libgtest_dev | googletest | before_deps) ;;
-  *) echo "$0: no fault named '$fault'" >&2; exit 2 ;;
-esac
-work_folder "$2"
+stand_in plain libgtest_dev googletest before_deps -- "$@"
 
 {
   echo "base-files installed"

@@ -11,19 +11,10 @@
 #                  no compile line
 #   other_files    the nocheck build's -dev package lacks the static library
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-fault=$1
-case $fault in
-  plain | test_compiled | quiet_log | other_files) ;;
-  *) echo "$0: no fault named '$fault'" >&2; exit 2 ;;
-esac
-work_folder "$2"
+stand_in plain test_compiled quiet_log other_files -- "$@"
 
 # compile SOURCE: a compile line of a verbose build log, as CMake's
 # Makefiles run it in debhelper's build of /build/tree.

@@ -11,19 +11,10 @@
 #   debian_product  outside-git's Debian tarball also holds debian/files
 #   other_bytes     vendored's .dsc has one more line
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-fault=$1
-case $fault in
-  plain | untracked_file | debian_product | other_bytes) ;;
-  *) echo "$0: no fault named '$fault'" >&2; exit 2 ;;
-esac
-work_folder "$2"
+stand_in plain untracked_file debian_product other_bytes -- "$@"
 
 # pack VARIANT [FILE...]: VARIANT's two tarballs made again from the tree,
 # with each FILE (a path in the upstream tree or under debian/) added.

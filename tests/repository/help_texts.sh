@@ -3,7 +3,8 @@
 # help_texts.sh SOURCE_DIR [--plant SCRIPT]
 # Every script under SOURCE_DIR/scripts that is run (one that starts with
 # #!; the helpers of scripts/lib/ that are sourced do not) takes -h and
-# --help, by a case label of its own or through scripts/lib/opening.sh,
+# --help, by a case label of its own or through scripts/lib/opening.sh
+# (tests/lib/check.sh's stand_in for a stand-in's maker),
 # and every script of SOURCE_DIR that does prints its whole header comment (the
 # comment after the #! and licence lines) on standard output and exits 0: the first header line first, the last one last, no
 # line left out. A copy of each script whose header has grown by forty
@@ -43,7 +44,7 @@ while IFS= read -r file; do
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
 done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' --exclude-dir=stand_ins \
-  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"' \
+  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
   "$source" | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
 # Every script under scripts/ (a file that starts with #!, not the sourced
@@ -107,11 +108,11 @@ $legs"
 
 for script in "${scripts[@]}"; do
   check_header_help "$source/$script" "$script"
-  # The copy keeps its place in the tree, beside the scripts it calls and
-  # the tables that scripts/test.sh reads.
+  # The copy keeps its place in the tree, beside the scripts it calls, the
+  # tables that scripts/test.sh reads and the helpers of tests/lib/.
   copy=$scratch/grown/$script
   rm -rf "$scratch/grown"
-  tables_copy "$source" "$scratch/grown"
+  tables_copy "$source" "$scratch/grown" && writable_copy "$source/tests/lib" "$scratch/grown/tests"
   mkdir -p "${copy%/*}"
   last=$(header "$source/$script" | wc -l)
   # Forty lines more, before the header's last line.
