@@ -3,7 +3,7 @@
 # toolchain file, the tests and the preset writer; refuses a malformed row,
 # so that a slip in the table fails the configure, not a leg much later.
 #
-# odbc_installer_read_architectures([FILE]) sets odbc_installer_architectures
+# odbc_installer_read_architectures() sets odbc_installer_architectures
 # to the row names in their order, and odbc_installer_architecture_<name>_<column>
 # to each cell.
 # odbc_installer_find_architecture(VARIABLE COLUMN VALUE) sets VARIABLE to the
@@ -40,21 +40,11 @@ macro(odbc_installer_check_architecture)
   endif()
 endmacro()
 
-function(odbc_installer_read_architectures)
-  set(table ${odbc_installer_architecture_table})
-  if(ARGC GREATER 0)
-    set(table ${ARGV0})
-  endif()
-  odbc_installer_read_table(${table} odbc_installer_architecture "^[a-z0-9_]+$"
+# A macro, so that the reader's variables land in the caller's scope.
+macro(odbc_installer_read_architectures)
+  odbc_installer_read_table(${odbc_installer_architecture_table} odbc_installer_architecture "^[a-z0-9_]+$"
     odbc_installer_check_architecture ${odbc_installer_architecture_columns})
-  set(odbc_installer_architectures ${odbc_installer_architectures} PARENT_SCOPE)
-  foreach(name IN LISTS odbc_installer_architectures)
-    foreach(column IN LISTS odbc_installer_architecture_columns)
-      set(odbc_installer_architecture_${name}_${column}
-        "${odbc_installer_architecture_${name}_${column}}" PARENT_SCOPE)
-    endforeach()
-  endforeach()
-endfunction()
+endmacro()
 
 function(odbc_installer_find_architecture variable column value)
   set(found)

@@ -4,12 +4,12 @@
 # cmake/print_legs.cmake) and the tests; refuses a malformed row, so that a
 # slip in the table fails where it is read, not a leg much later.
 #
-# odbc_installer_read_legs([FILE]) sets odbc_installer_legs to the legs in
+# odbc_installer_read_legs() sets odbc_installer_legs to the legs in
 # the order they run, the row named cross made into one leg per cross row
 # of cmake/architectures.txt, and odbc_installer_leg_<name>_<column> to each
 # cell, lists (presets, packages, areas, leaves) as CMake lists, - as empty. The
 # areas are the folders whose CMakeLists.txt gives their tests that label:
-# tests/<area>/ or <area>/ at the top of the tree that holds FILE's folder.
+# tests/<area>/ or <area>/ at the top of the tree that holds cmake/.
 # Besides a malformed row, it refuses an area that no row runs, and a
 # script under scripts/legs/ that no row runs.
 cmake_policy(VERSION 3.18...4.3)
@@ -77,9 +77,6 @@ endfunction()
 
 function(odbc_installer_read_legs)
   set(table ${odbc_installer_leg_table})
-  if(ARGC GREATER 0)
-    set(table ${ARGV0})
-  endif()
   get_filename_component(_root ${table} DIRECTORY)
   get_filename_component(_root ${_root} DIRECTORY)
   # The areas: the folders that label their tests.
