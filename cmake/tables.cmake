@@ -71,3 +71,20 @@ function(odbc_installer_read_table table prefix name_regex check)
   endif()
   set(${prefix}s ${names} PARENT_SCOPE)
 endfunction()
+
+# odbc_installer_write_made(FILE TEXT WHAT SOURCES): writes TEXT, which the
+# tables make, to FILE; with CHECK on, fails unless FILE already holds TEXT,
+# saying that WHAT "is not what" SOURCES and how to write it again.
+function(odbc_installer_write_made file text what sources)
+  if(CHECK)
+    file(READ ${file} committed)
+    if(NOT committed STREQUAL text)
+      message(FATAL_ERROR "${what} is not what ${sources}; write it again with\n"
+        "  cmake -P cmake/write_presets.cmake\nand commit it with the rows.")
+    endif()
+    message(STATUS "${what} is what ${sources}")
+  else()
+    file(WRITE ${file} "${text}")
+    message(STATUS "wrote ${what}")
+  endif()
+endfunction()

@@ -10,8 +10,12 @@
 # cmake/write_presets.cmake runs it too, so that one command writes all
 # that the tables make. CMake 3.18 reads it, as Debian 11 has.
 cmake_minimum_required(VERSION 3.18...4.3)
-include(${CMAKE_CURRENT_LIST_DIR}/legs.cmake)
-odbc_installer_read_legs()
+# Read once: cmake/write_presets.cmake, which includes this file, has read
+# the legs already.
+if(NOT DEFINED odbc_installer_legs)
+  include(${CMAKE_CURRENT_LIST_DIR}/legs.cmake)
+  odbc_installer_read_legs()
+endif()
 if(NOT DOC)
   get_filename_component(DOC ${CMAKE_CURRENT_LIST_DIR}/../docs/testing.md ABSOLUTE)
 endif()
@@ -36,13 +40,4 @@ math(EXPR end "${end} + 18")
 string(SUBSTRING "${text}" ${end} -1 after)
 set(written "${before}${table}${after}")
 
-if(CHECK)
-  if(NOT written STREQUAL text)
-    message(FATAL_ERROR "The table of legs in ${DOC} is not what cmake/legs.txt gives; "
-      "write it again with\n  cmake -P cmake/write_presets.cmake\nand commit it with the rows.")
-  endif()
-  message(STATUS "The table of legs in ${DOC} is what cmake/legs.txt gives")
-else()
-  file(WRITE ${DOC} "${written}")
-  message(STATUS "wrote the table of legs in ${DOC}")
-endif()
+odbc_installer_write_made(${DOC} "${written}" "the table of legs in ${DOC}" "cmake/legs.txt gives")

@@ -118,17 +118,7 @@ set(presets "{
 }
 ")
 
-if(CHECK)
-  file(READ ${output} committed)
-  if(NOT committed STREQUAL presets)
-    message(FATAL_ERROR "cmake/presets/legs.json is not what cmake/legs.txt and "
-      "cmake/architectures.txt give; write it again with\n  cmake -P cmake/write_presets.cmake\n"
-      "and commit it with the rows.")
-  endif()
-  message(STATUS "cmake/presets/legs.json is what cmake/legs.txt and cmake/architectures.txt give")
-else()
-  file(WRITE ${output} "${presets}")
-  message(STATUS "wrote ${output}")
-endif()
+odbc_installer_write_made(${output} "${presets}" cmake/presets/legs.json
+  "cmake/legs.txt and cmake/architectures.txt give")
 # And the table of legs in docs/testing.md.
 include(${CMAKE_CURRENT_LIST_DIR}/write_legs_doc.cmake)
