@@ -87,14 +87,11 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 # run_leg NAME: the leg as its row says, its standard input closed.
 run_leg() {
-  local preset
   if [ "${leg_runs[$1]}" = script ]; then
     bash "scripts/legs/$1.sh" </dev/null
-    return
+  else
+    leg_workflows "$1"
   fi
-  for preset in ${leg_presets[$1]}; do
-    leg_preset "$1" "$preset" </dev/null || return 1
-  done
 }
 
 # A leg beside the others is a job of scripts/lib/jobs.sh, in a process

@@ -6,13 +6,15 @@
 # refuses a malformed row), and what runs a preset of a leg.
 #   legs_read              fills legs (the names, in the order they run) and
 #                          leg_presets, leg_runs, leg_packages, leg_areas,
-#                          leg_leaves, leg_beside, leg_words, leg_about (by name; the lists as
+#                          leg_leaves, leg_beside, leg_about (by name; the lists as
 #                          words separated by blanks, empty for -); fails,
 #                          saying why, on a malformed table
 #   legs_packages LEG...   the packages every leg needs and those of each
 #                          LEG, one a line, each once
 #   leg_preset LEG PRESET  PRESET's workflow (configure, build, test), then
 #                          the check of what it ran against LEG's row
+#   leg_workflows LEG      leg_preset for each of LEG's presets in turn, its
+#                          standard input closed; stops at the first that fails
 #   leg_areas_ran LEG BUILD_DIR
 #                          the check alone, on the last ctest run in BUILD_DIR
 # Each leg's logs go to build/logs/<leg>/ (docs/testing.md, "When a leg
@@ -25,14 +27,14 @@ common_packages=(cmake make g++ build-essential binutils libgtest-dev googletest
   groff-base dpkg-dev ninja-build abigail-tools meson valgrind)
 
 legs=()
-declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=() leg_beside=() leg_words=() leg_about=()
+declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=() leg_beside=() leg_about=()
 
 # shellcheck disable=SC2034 # the arrays are read by the scripts that source this file
 legs_read() {
-  local table name presets runs packages areas leaves beside words about
+  local table name presets runs packages areas leaves beside _words about
   table=$(cmake -P cmake/print_legs.cmake) || { echo "cmake/legs.txt could not be read: see above" >&2; return 1; }
   legs=()
-  while IFS=$'\t' read -r name presets runs packages areas leaves beside words about; do
+  while IFS=$'\t' read -r name presets runs packages areas leaves beside _words about; do
     legs+=("$name")
     leg_presets[$name]=${presets#-}
     leg_runs[$name]=$runs
@@ -40,7 +42,6 @@ legs_read() {
     leg_areas[$name]=${areas#-}
     leg_leaves[$name]=${leaves#-}
     leg_beside[$name]=$beside
-    leg_words[$name]=$words
     leg_about[$name]=$about
   done <<<"$table"
 }
@@ -63,6 +64,13 @@ leg_areas_ran() {
 
 leg_preset() {
   cmake --workflow --preset "$2" && leg_areas_ran "$1" "build/$2"
+}
+
+leg_workflows() {
+  local preset
+  for preset in ${leg_presets[$1]}; do
+    leg_preset "$1" "$preset" </dev/null || return 1
+  done
 }
 
 leg_log_folder() {

@@ -61,7 +61,7 @@ plain() {
 # run_legs LEG...: the legs' packages installed, then each leg's presets in
 # turn, as the runner runs them (scripts/lib/legs.sh).
 run_legs() {
-  local leg preset packages
+  local leg packages
   # shellcheck source=scripts/lib/legs.sh
   source scripts/lib/legs.sh
   # shellcheck source=scripts/lib/packages.sh
@@ -70,9 +70,7 @@ run_legs() {
   mapfile -t packages < <(legs_packages "$@")
   step "the legs' packages" install_missing "${packages[@]}" || return 1
   for leg in "$@"; do
-    for preset in ${leg_presets[$leg]}; do
-      step "leg $leg: preset $preset" leg_preset "$leg" "$preset" </dev/null || return 1
-    done
+    step "leg $leg" leg_workflows "$leg" || return 1
   done
 }
 
