@@ -38,7 +38,7 @@ read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 source "$here/../lib/check.sh"
 
 work_folder "$work"
-cmake --install "$build" --prefix "$work/staged" >/dev/null
+cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix "$work/staged" >/dev/null
 prefix=$work/staged
 
 for file in "$libdir/libodbc_installer.so.$version" "$libdir/libodbc_installer.so.1" \
@@ -142,7 +142,7 @@ PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer moved_consumer \
   --define-variable=prefix="$prefix"
 
 echo "== pkg-config on the system prefix"
-DESTDIR="$work/system" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$work/system" cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix /usr >/dev/null
 words=()
 for flags in --cflags "--static --cflags"; do
   # shellcheck disable=SC2086 # the options are words on purpose

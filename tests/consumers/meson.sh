@@ -29,7 +29,7 @@ source "$(dirname "$0")/../lib/check.sh"
 
 work_folder "$work"
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
+cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
 
 # A fixture is copied with the user's program beside it, and for the
 # cmake module with the library's sources under subprojects/.

@@ -24,7 +24,7 @@ fi
 scratch_folder
 (cd "$build" && find . -name CTestTestfile.cmake -print0 | tar --null -T - -cf -) | tar -C "$work" -xf - ||
   { echo "could not copy the CTestTestfile.cmake files of $build"; exit 1; }
-json=$(cd "$work" && ctest --show-only=json-v1) || { echo "ctest --show-only=json-v1 failed in $build"; exit 1; }
+json=$(cd "$work" && ctest -C "${ODBC_INSTALLER_CONFIG-}" --show-only=json-v1) || { echo "ctest --show-only=json-v1 failed in $build"; exit 1; }
 
 # Each test's command's words, then its name, as JSON strings undone (\",
 # \\, \/ and \uXXXX, as UTF-8 bytes), a line each: "word WORD" (a word
