@@ -4,10 +4,11 @@
 # Builds the library and its static archive from copies of the sources in
 # folders of different names and depths, each in a build folder of its
 # own: two beside their sources and two inside them, under different names,
-# one after another. All four shared libraries must be the same bytes, debug
-# information and build-id included, and so must the four archives: their
-# objects compiled as the shared library's are, and the archiver writing
-# no time stamps or owners. An archive of LTO objects is left out: GCC 12
+# and one reached through a symlink (the compiler records the folder
+# resolved, CMake as named), one after another. All five shared libraries
+# must be the same bytes, debug information and build-id included, and so
+# must the five archives: their objects compiled as the shared library's
+# are, and the archiver writing no time stamps or owners. An archive of LTO objects is left out: GCC 12
 # writes into its LTO data a random name suffix and the unmapped build
 # folder, and into a fat object's DWARF 5 line table the assembler's
 # working folder; clang 14 keeps the unmapped source path as the
@@ -23,11 +24,13 @@ source "$(dirname "$0")/../lib/check.sh"
 library=libodbc_installer.so
 
 rm -rf "$work"
+mkdir -p "$work/five/real" && ln -s real "$work/five/link"
 # copy of the sources | its build folder
 builds="one/src one/build
 two/checkout/odbc-installer b
 three/src three/src/_build
-four/odbc-installer-1.0 four/odbc-installer-1.0/obj/release"
+four/odbc-installer-1.0 four/odbc-installer-1.0/obj/release
+five/link/src five/link/build"
 first=
 files="$library libodbc_installer.a"
 while read -r copy build; do
@@ -51,4 +54,4 @@ while read -r copy build; do
     fi
   done
 done <<<"$builds"
-echo "four builds in four folders, two inside their sources, are the same bytes: $files"
+echo "five builds in five folders, two inside their sources and one through a symlink, are the same bytes: $files"
