@@ -8,9 +8,13 @@
 #   work_folder DIR   empties DIR (made if missing) and sets $work to it; DIR
 #                     is removed when the check exits 0 and kept, to be read,
 #                     when it fails
-#   scratch_folder    sets $work to a fresh folder under $TMPDIR, removed
-#                     when the check exits, whether it passes or fails:
-#                     nothing is left in $TMPDIR
+#   scratch_folder    sets $work to a fresh folder in the one the check runs
+#                     in (ctest's: the area's build folder), removed when the
+#                     check exits, whether it passes or fails
+#                     Either exports TMPDIR as $work/.tmp, so that what the
+#                     check runs keeps its temporary files there too: the
+#                     caller's TMPDIR is never read, and may be missing or
+#                     on a noexec file system
 #   writable_copy FROM... DIR
 #                     copies each FROM into DIR (cp -R) and makes the copies
 #                     writable by their owner: the sources a check copies
@@ -42,11 +46,13 @@ work_folder() {
   work=$1
   keep_failed_work=yes
   rm -rf "$work"
-  mkdir -p "$work"
+  mkdir -p "$work/.tmp" && TMPDIR=$(cd "$work/.tmp" && pwd) || exit 1
+  export TMPDIR
   trap remove_work EXIT
 }
 scratch_folder() {
-  work=$(mktemp -d) || exit 1
+  work=$(TMPDIR=$PWD mktemp -d -t scratch.XXXXXX) && mkdir "$work/.tmp" || exit 1
+  export TMPDIR=$work/.tmp
   keep_failed_work=
   trap remove_work EXIT
 }

@@ -8,7 +8,9 @@
 # check.sh: fail counts and finish fails on any count; LC_ALL is C
 # whatever the caller's; says folds blanks and line breaks but still
 # wants the words; work_folder keeps a failed check's folder and removes a
-# passed one's; scratch_folder leaves nothing in TMPDIR either way;
+# passed one's; scratch_folder's goes either way; both give what the check
+# runs a TMPDIR of their own, every row running with a TMPDIR that does not
+# exist;
 # writable_copy makes a read-only tree's copy writable. refuses.sh: a
 # refusal needs the very status, the words, and with --line a whole line.
 # symbols.sh: of a small shared object and its object file, built with
@@ -20,14 +22,13 @@ lib=$(cd "$1/tests/lib" && pwd) cc=$3
 # shellcheck source=tests/lib/check.sh
 source "$lib/check.sh"
 work_folder "$2"
-mkdir -p "$work/tmp"
 
 # run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and its
 # output holds TEXT (an empty TEXT: nothing asked).
 run_row() {
   local name=$1 expected=$2 text=$3 output status
   shift 3
-  output=$(TMPDIR=$work/tmp LC_ALL=C.UTF-8 "$@" 2>&1)
+  output=$(TMPDIR=$work/missing LC_ALL=C.UTF-8 "$@" 2>&1)
   status=$?
   [ "$status" -eq "$expected" ] || fail "$name: exit status $status, expected $expected: $output"
   [ -z "$text" ] || says "$text" "$output" || fail "$name: does not say '$text': $output"
@@ -63,15 +64,20 @@ run_row "refuses --line, a whole line" 0 "refused, saying: planted fault" refusa
 run_row "refuses --line, part of a line" 1 "does not say: planted fault" refusal 1 "a planted fault here" --line
 
 # The folders: a failed check's work folder is kept to be read, a passed
-# one's removed; a scratch folder goes either way, leaving TMPDIR empty.
+# one's removed; a scratch folder goes either way. Each is the TMPDIR of
+# what the check runs.
 run_row "work_folder, failed" 1 "" check 'work_folder kept; touch "$work/log"; fail planted; finish'
 [ -f "$work/kept/log" ] || fail "work_folder removed the folder of a failed check"
 run_row "work_folder, passed" 0 "" check 'work_folder gone; touch "$work/log"; finish'
 [ ! -e "$work/gone" ] || fail "work_folder left the folder of a passed check"
 run_row "scratch_folder, failed" 1 "" check 'scratch_folder; touch "$work/log"; fail planted; finish'
 run_row "scratch_folder, passed" 0 "" check 'scratch_folder; touch "$work/log"; finish'
-left=$(find "$work/tmp" -mindepth 1)
-[ -z "$left" ] || fail "scratch_folder left in TMPDIR: $left"
+left=$(find "$work" -mindepth 1 -maxdepth 1 -name 'scratch.*')
+[ -z "$left" ] || fail "scratch_folder left its folder: $left"
+run_row "work_folder, scratch_folder: TMPDIR" 0 "" check \
+  'work_folder own && mktemp >/dev/null && [ "$TMPDIR" = "$PWD/own/.tmp" ] &&
+   scratch_folder && mktemp -d >/dev/null && [ "$TMPDIR" = "$work/.tmp" ]'
+[ ! -e "$work/missing" ] || fail "a check made the caller's TMPDIR"
 
 # A read-only tree, as a read-only mount or store gives it, copied.
 mkdir -p "$work/read-only/tree/folder"
