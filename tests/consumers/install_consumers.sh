@@ -145,9 +145,11 @@ echo "== pkg-config on the system prefix"
 DESTDIR="$work/system" cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix /usr >/dev/null
 words=()
 for flags in --cflags "--static --cflags"; do
+  # PKG_CONFIG_PATH, searched before PKG_CONFIG_LIBDIR, emptied: this prefix alone.
   # shellcheck disable=SC2086 # the options are words on purpose
-  PKG_CONFIG_LIBDIR="$work/system/usr/$libdir/pkgconfig" PKG_CONFIG_SYSTEM_LIBRARY_PATH="/usr/$libdir" \
-    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg_config_words words $flags --libs odbc_installer
+  PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR="$work/system/usr/$libdir/pkgconfig" \
+    PKG_CONFIG_SYSTEM_LIBRARY_PATH="/usr/$libdir" PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include \
+    pkg_config_words words $flags --libs odbc_installer
   [ "${words[*]}" = -lodbc_installer ] ||
     { echo "on /usr, pkg-config $flags --libs gives '${words[*]}', expected '-lodbc_installer'"; exit 1; }
 done

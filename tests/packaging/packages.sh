@@ -141,8 +141,9 @@ done
 # filtering must leave only the library, for a static link as well. The
 # system folders are the package architecture's, as its pkg-config has them.
 for static in "" --static; do
-  got=$(PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig PKG_CONFIG_SYSTEM_LIBRARY_PATH=/$lib:/usr/lib \
-    PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config $static --cflags --libs odbc_installer)
+  # PKG_CONFIG_PATH, searched before PKG_CONFIG_LIBDIR, emptied: this package alone.
+  got=$(PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig \
+    PKG_CONFIG_SYSTEM_LIBRARY_PATH=/$lib:/usr/lib PKG_CONFIG_SYSTEM_INCLUDE_PATH=/usr/include pkg-config $static --cflags --libs odbc_installer)
   [ "$(echo $got)" = -lodbc_installer ] ||
     fail "$arch: pkg-config $static --cflags --libs gives '$got', expected '-lodbc_installer'"
 done
