@@ -112,12 +112,14 @@ join_beside() {
   [ "${job_status[$beside]}" -eq 0 ] || failed_legs+=("$beside")
   beside=
 }
-# An interrupt ends the leg beside too, and waits while it cleans up.
+# An interrupt ends the leg beside too, and waits while it cleans up: every
+# job started, whether or not $beside names it yet.
 stop_beside() { # stop_beside STATUS
-  if [ -n "$beside" ]; then
-    job_stop_all
-    echo "== leg: $beside, beside the legs above, ended by the interrupt; log: build/logs/$beside/leg.log"
-  fi
+  local name
+  for name in $(job_unended); do
+    echo "== leg: $name, beside the legs above, ended by the interrupt; log: build/logs/$name/leg.log"
+  done
+  job_stop_all
   exit "$1"
 }
 trap 'stop_beside 130' INT

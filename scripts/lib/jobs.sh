@@ -10,8 +10,10 @@
 #   job_wait NAME...                waits for each NAME; then job_status[NAME]
 #                                   is its exit status and job_seconds[NAME]
 #                                   the time from its start to its own end
-#   job_stop_all                    ends every job still running (for an
-#                                   EXIT trap)
+#   job_unended                     the jobs started and not yet ended
+#   job_stop_all                    ends each of them (for an EXIT or
+#                                   signal trap), one whose start the
+#                                   signal interrupted too
 # Each job writes its own exit status and end time into LOG.status as it
 # ends, and that is what is read: a status taken from the shell's `wait`
 # minutes after the job ended is only as good as the shell's memory of a
@@ -51,6 +53,13 @@ job_start() {
   shift 2
   while [ "$job_slots" -gt 0 ] && [ "$job_running" -ge "$job_slots" ]; do job_reap; done
   rm -f "$log.status"
+  # Recorded before the start, so that a trap that runs between the start
+  # and the PID's record knows the job (job_stop_all).
+  unset "job_status[$name]"
+  job_log[$name]=$log
+  job_started[$name]=$SECONDS
+  job_running=$((job_running + 1))
+  job_before=${!:-}
   set -m
   {
     (set -e; "$@")
@@ -60,9 +69,6 @@ job_start() {
   } >"$log" 2>&1 </dev/null &
   job_pid[$name]=$!
   set +m
-  job_log[$name]=$log
-  job_started[$name]=$SECONDS
-  job_running=$((job_running + 1))
 }
 
 job_wait() {
@@ -73,8 +79,22 @@ job_wait() {
   done
 }
 
-job_stop_all() {
+# job_unended: the names of the jobs started and not yet ended, a line each.
+job_unended() {
   local name
-  for name in "${!job_pid[@]}"; do kill -TERM -- "-${job_pid[$name]}" 2>/dev/null; done
+  for name in "${!job_log[@]}"; do
+    [ -n "${job_status[$name]+set}" ] || printf '%s\n' "$name"
+  done
+}
+
+job_stop_all() {
+  local name pid
+  for name in $(job_unended); do
+    pid=${job_pid[$name]:-}
+    # A trap that ran inside job_start, before the PID's record: once the
+    # job has started, $! is it, the leader of its process group.
+    [ -n "$pid" ] || [ "${!:-}" = "$job_before" ] || pid=$!
+    [ -z "$pid" ] || kill -TERM -- "-$pid" 2>/dev/null
+  done
   wait 2>/dev/null
 }
