@@ -63,6 +63,8 @@ unset TMPDIR
 
 # shellcheck source=scripts/lib/chroot_leg.sh
 source scripts/lib/chroot_leg.sh
+# The chroots' /proc, /sys and /dev are mounted in namespaces of their own.
+private_mounts debian || exit 1
 # The tools of the leg, then those of the packaging tests' configure and
 # checks.
 chroot_leg debian mmdebstrap arch-test autopkgtest reprotest piuparts blhc debhelper dpkg-dev xz-utils git \

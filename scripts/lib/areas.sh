@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# areas.sh BUILD_DIR AREA... [-- LEFT_OUT...]
+# areas.sh [-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]
 # Run by a leg after its tests: the last ctest run in BUILD_DIR is held to
 # the leg's row of cmake/legs.txt, so that a leg whose tests were left out,
 # filtered away or never run cannot pass, empty or short:
@@ -13,15 +13,21 @@
 #     slow marks tests of other areas and is no area.
 # The tests run are those LastTest.log names; an area's, or a label's,
 # those `ctest -N -L` lists. Fails, naming each area that ran no test or
-# not all, and each test that did not run.
+# not all, and each test that did not run. -C names the configuration the
+# tests ran in, for a multi-config generator's build.
 # shellcheck source=scripts/lib/opening.sh
-source "$(dirname "$0")/../lib/opening.sh" 2 - "BUILD_DIR AREA... [-- LEFT_OUT...]" "$@"
+source "$(dirname "$0")/../lib/opening.sh" 2 - "[-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]" "$@"
+config=()
+if [ "$1" = -C ]; then
+  config=(-C "$2")
+  shift 2
+fi
 build=$1
 shift
 areas=() left_out=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do areas+=("$1"); shift; done
 [ $# -eq 0 ] || { shift; left_out=("$@"); }
-[ "${#areas[@]}" -gt 0 ] || { echo "usage: $0 BUILD_DIR AREA... [-- LEFT_OUT...]" >&2; exit 2; }
+[ "${#areas[@]}" -gt 0 ] || { echo "usage: $0 [-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]" >&2; exit 2; }
 log=$build/Testing/Temporary/LastTest.log
 if [ ! -s "$log" ]; then
   echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"
@@ -33,7 +39,7 @@ ran=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$log" | sort -u)
 cp "$log" "$log.run" || exit 1
 trap 'mv -f "$log.run" "$log"' EXIT
 # tests_of LABEL: the tests that carry LABEL, a line each.
-tests_of() { (cd "$build" && ctest -N -L "^$1\$") | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u; }
+tests_of() { (cd "$build" && ctest "${config[@]}" -N -L "^$1\$") | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u; }
 is_one_of() { # is_one_of WORD LIST...
   local word=$1 item
   shift
@@ -57,7 +63,7 @@ for area in "${areas[@]}"; do
   counts+=("$area $count")
 done
 if ! is_one_of others "${left_out[@]}"; then
-  labels=$(cd "$build" && ctest --print-labels | sed -n 's/^  //p')
+  labels=$(cd "$build" && ctest "${config[@]}" --print-labels | sed -n 's/^  //p')
   for label in $labels; do
     [ "$label" = slow ] && continue
     is_one_of "$label" "${areas[@]}" "${left_out[@]}" ||

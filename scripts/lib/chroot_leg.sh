@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the legs that make chroots (releases, proof, debian), from the
-# project's top folder, with $root set to it:
+# Sourced by the legs that make chroots or mounts (releases, proof, debian,
+# maintainer), from the project's top folder, with $root set to it:
+#   private_mounts NAME
+#     fails, saying the remedy, unless the leg NAME can make mounts in a
+#     namespace of its own (unshare --propagation private), which needs
+#     root and a root folder that is a mount point: inside a plain chroot
+#     it is not.
 #   chroot_leg NAME PACKAGE...
 #     stops the leg unless it runs as root on Debian; installs the PACKAGEs
 #     it lacks (packages.sh); makes its work folder, $work, below /var/tmp
@@ -16,6 +21,19 @@
 #     project the leg made in $work/odbc_installer (scripts/copy_sources.sh)
 #     in /odbc_installer; COMMAND runs inside it, and mmdebstrap
 #     removes it. mmdebstrap makes it below $work (TMPDIR).
+
+private_mounts() {
+  local said
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "the $1 leg runs as root: it makes mounts of its own"
+    return 1
+  fi
+  said=$(unshare --mount --propagation private true 2>&1) && return 0
+  echo "the $1 leg cannot make mounts of its own here: $said"
+  echo "inside a chroot, make its root a mount point first, from outside it:" \
+    "mount --bind CHROOT CHROOT (debian/README.source)"
+  return 1
+}
 
 chroot_leg() {
   local name=$1

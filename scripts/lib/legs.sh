@@ -15,8 +15,9 @@
 #                          the check of what it ran against LEG's row
 #   leg_workflows LEG      leg_preset for each of LEG's presets in turn, its
 #                          standard input closed; stops at the first that fails
-#   leg_areas_ran LEG BUILD_DIR
+#   leg_areas_ran LEG BUILD_DIR [CONFIG]
 #                          the check alone, on the last ctest run in BUILD_DIR
+#                          (in CONFIG, for a multi-config generator's build)
 # Each leg's logs go to build/logs/<leg>/ (docs/testing.md, "When a leg
 # fails"); leg_log_folder LEG makes that folder and prints its path.
 
@@ -59,7 +60,7 @@ legs_packages() {
 
 leg_areas_ran() {
   # shellcheck disable=SC2086 # the leg's areas and what it leaves out, a word each
-  bash scripts/lib/areas.sh "$2" ${leg_areas[$1]} -- ${leg_leaves[$1]}
+  bash scripts/lib/areas.sh ${3:+-C "$3"} "$2" ${leg_areas[$1]} -- ${leg_leaves[$1]}
 }
 
 leg_preset() {
