@@ -18,8 +18,9 @@
 # library and each app-static not; and the manual page's example program,
 # taken from the page as a reader copies it, is built and run by the
 # page's lines for a library installed outside /usr, against the same
-# install. FAULT, a sed expression, is applied to the copy's README.md
-# first: a planted fault the check must refuse.
+# install. FAULT, a sed expression, is applied to the copies of both
+# documents first, and must change one: a planted fault the check must
+# refuse.
 set -u
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
@@ -40,11 +41,14 @@ case $home in
 esac
 mkdir -p "$home" "$work/tmp" "$program"
 "$source/scripts/copy_sources.sh" "$source" "$sources" || exit 1
-readme=$sources/README.md
 documents=(README.md docs/using.md)
 if [ $# -ge 3 ]; then
-  sed -i -e "$3" "$readme" || exit 1
-  cmp -s "$readme" "$source/README.md" && { echo "the fault '$3' changes nothing in README.md"; exit 1; }
+  changed=
+  for document in "${documents[@]}"; do
+    sed -i -e "$3" "$sources/$document" || exit 1
+    cmp -s "$sources/$document" "$source/$document" || changed=yes
+  done
+  [ -n "$changed" ] || { echo "the fault '$3' changes nothing in ${documents[*]}"; exit 1; }
 fi
 
 meson_left_out=
