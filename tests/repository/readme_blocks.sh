@@ -67,7 +67,7 @@ command -v man >/dev/null 2>&1 || have_man=
 script=$work/blocks.sh
 {
   printf 'sources=%q program=%q\n' "$sources" "$program"
-  echo "trap 'echo \"\$document, the block at line \$block: failed: \$BASH_COMMAND\"; exit 1' ERR"
+  echo "trap 'echo \"\$document, the block at line \$block: failed: \$BASH_COMMAND\" >&2; exit 1' ERR"
   echo "set -eE -o pipefail"
 } >"$script"
 blocks=0
