@@ -34,7 +34,7 @@ if ! command -v make >/dev/null 2>&1; then
       exit 1
     fi
   else
-    echo "make is missing; install it first, for example: sudo apt-get install make"
+    echo "make is missing; install it first, as root: apt-get install make"
     exit 1
   fi
 fi

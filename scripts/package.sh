@@ -37,6 +37,9 @@ cd "$(dirname "$0")/.."
 root=$(pwd -P)
 # dpkg-buildpackage -S -d checks no build dependency, yet runs the clean
 # step, which needs debhelper: that one is checked here.
+# dpkg-checkbuilddeps is dpkg-dev's, which a minimal system lacks.
+command -v dpkg-checkbuilddeps >/dev/null 2>&1 ||
+  { echo "dpkg-checkbuilddeps is missing: install dpkg-dev first (as root: apt-get install dpkg-dev)"; exit 1; }
 if [ "${1:-}" = --source ]; then
   dpkg-checkbuilddeps -d "$(grep -o 'debhelper-compat ([^)]*)' debian/control)" debian/control || exit 1
 else

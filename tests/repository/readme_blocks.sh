@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # readme_blocks.sh SOURCE_DIR WORK_DIR [FAULT]
-# README.md's blocks, run in order as a newcomer copies them, on this
-# machine: a block marked <!-- run: sources --> runs in a writable copy of
+# The blocks of the users' documents, README.md and then docs/using.md,
+# run in order as a newcomer copies them, on this machine: a block marked <!-- run: sources --> runs in a writable copy of
 # the sources (scripts/copy_sources.sh), one marked
 # <!-- run: program --> in the folder of the user's program, and one
 # marked <!-- file: NAME --> is saved there as NAME, where it stands in
-# the README, so that a file saved again replaces the first. They run in
+# its document, so that a file saved again replaces the first. They run in
 # one shell, stopping at the first command that fails, with $HOME a fresh
-# folder and TMPDIR in WORK_DIR, so nothing is written outside it. A block
+# folder and TMPDIR in WORK_DIR, so nothing is written outside it, and
+# $sources the copy of the sources, as docs/using.md names it. A block
 # that runs Meson, or saves a meson.build, is left out, saying so, without
 # Meson 1.0 or later and ninja; a `man` line without man installed too.
 # Then every program the blocks built (app, app-static) must print the
 # README's line (run with the library's folder in LD_LIBRARY_PATH: the
-# blocks run each as the README says), each app needing the shared
+# blocks run each as the documents say), each app needing the shared
 # library and each app-static not; and the manual page's example program,
 # taken from the page as a reader copies it, is built and run by the
 # page's lines for a library installed outside /usr, against the same
-# install. FAULT, a sed expression, is applied to the copy's README.md
-# first: a planted fault the check must refuse.
+# install. FAULT, a sed expression, is applied to the copies of both
+# documents first, and must change one: a planted fault the check must
+# refuse.
 set -u
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
@@ -29,7 +31,7 @@ sources=$work/sources program=$work/program
 # The README's $(pkg-config ...) lines, as every such line does, split
 # pkg-config's words at blanks and keep the backslash it writes before a
 # blank or a non-ASCII byte of a path: the newcomer's home is a plain
-# path, even where this build folder's is not (the README says so).
+# path, even where this build folder's is not (docs/using.md says so).
 home=$work/home
 case $home in
   *[![:alnum:]/._+-]*)
@@ -39,10 +41,14 @@ case $home in
 esac
 mkdir -p "$home" "$work/tmp" "$program"
 "$source/scripts/copy_sources.sh" "$source" "$sources" || exit 1
-readme=$sources/README.md
+documents=(README.md docs/using.md)
 if [ $# -ge 3 ]; then
-  sed -i -e "$3" "$readme" || exit 1
-  cmp -s "$readme" "$source/README.md" && { echo "the fault '$3' changes nothing in README.md"; exit 1; }
+  changed=
+  for document in "${documents[@]}"; do
+    sed -i -e "$3" "$sources/$document" || exit 1
+    cmp -s "$sources/$document" "$source/$document" || changed=yes
+  done
+  [ -n "$changed" ] || { echo "the fault '$3' changes nothing in ${documents[*]}"; exit 1; }
 fi
 
 meson_left_out=
@@ -51,7 +57,7 @@ if ! command -v meson >/dev/null 2>&1; then
 elif ! command -v ninja >/dev/null 2>&1; then
   meson_left_out="ninja is missing (Debian package ninja-build)"
 elif ! printf '%s\n' 1.0 "$(meson --version)" | sort -C -V; then
-  meson_left_out="Meson $(meson --version) is older than 1.0, which the README describes"
+  meson_left_out="Meson $(meson --version) is older than 1.0, which docs/using.md describes"
 fi
 have_man=yes
 command -v man >/dev/null 2>&1 || have_man=
@@ -60,61 +66,66 @@ command -v man >/dev/null 2>&1 || have_man=
 # where it runs; a file block as a here-document.
 script=$work/blocks.sh
 {
-  echo "sources='$sources' program='$program'"
-  echo "trap 'echo \"README.md, the block at line \$block: failed: \$BASH_COMMAND\"; exit 1' ERR"
+  printf 'sources=%q program=%q\n' "$sources" "$program"
+  echo "trap 'echo \"\$document, the block at line \$block: failed: \$BASH_COMMAND\" >&2; exit 1' ERR"
   echo "set -eE -o pipefail"
 } >"$script"
-number=0 mark='' mark_line=0 in_block='' blocks=0
-while IFS= read -r line; do
-  number=$((number + 1))
-  if [ -n "$in_block" ]; then
-    if [ "$line" = '```' ]; then
-      in_block=
-      [ -z "$skip" ] || continue
-      case $kind in file:*) echo "README_BLOCK_END" >>"$script" ;; esac
-      continue
-    fi
-    [ -z "$skip" ] || continue
-    case $line in
-      man\ * | *=*\ man\ *)
-        if [ -z "$have_man" ]; then
-          printf 'echo %q\n' "README.md line $number left out, man is not installed: $line" >>"$script"
-          continue
-        fi ;;
-    esac
-    printf '%s\n' "$line" >>"$script"
-    continue
-  fi
-  case $line in
-    '<!-- run: sources -->' | '<!-- run: program -->' | '<!-- file: '*' -->')
-      mark=${line#<!-- } mark=${mark% -->} mark=${mark/: /:} mark_line=$number
-      continue ;;
-    '```'*)
-      in_block=yes skip='' kind=''
-      if [ -z "$mark" ]; then skip=yes; continue; fi
-      [ "$mark_line" -eq $((number - 1)) ] ||
-        { fail "README.md line $mark_line: the mark is not on the line before its block"; }
-      blocks=$((blocks + 1)) kind=$mark
-      # A block of Meson's: one that saves a meson.build or names meson.
-      block_text=$(sed -n "$((number + 1)),/^\`\`\`\$/p" "$readme")
-      if [ -n "$meson_left_out" ] &&
-         { [ "$mark" = file:meson.build ] || grep -qw meson <<<"$block_text"; }; then
-        printf 'echo %q\n' "README.md line $number left out: $meson_left_out" >>"$script"
-        skip=yes mark=
+blocks=0
+for document in "${documents[@]}"; do
+  file=$sources/$document
+  echo "document=$document" >>"$script"
+  number=0 mark='' mark_line=0 in_block=''
+  while IFS= read -r line; do
+    number=$((number + 1))
+    if [ -n "$in_block" ]; then
+      if [ "$line" = '```' ]; then
+        in_block=
+        [ -z "$skip" ] || continue
+        case $kind in file:*) echo "README_BLOCK_END" >>"$script" ;; esac
         continue
       fi
-      case $mark in
-        run:sources) printf 'block=%s; cd "$sources"\n' "$number" >>"$script" ;;
-        run:program) printf 'block=%s; cd "$program"\n' "$number" >>"$script" ;;
-        file:*) printf "block=%s; cd \"\$program\"; cat >%q <<'README_BLOCK_END'\n" "$number" "${mark#file:}" >>"$script" ;;
+      [ -z "$skip" ] || continue
+      case $line in
+        man\ * | *=*\ man\ *)
+          if [ -z "$have_man" ]; then
+            printf 'echo %q\n' "$document line $number left out, man is not installed: $line" >>"$script"
+            continue
+          fi ;;
       esac
-      mark=
-      continue ;;
-  esac
-  [ -z "$mark" ] || [ -z "$line" ] || fail "README.md line $mark_line: no block follows the mark"
-done <"$readme"
-[ -z "$in_block" ] || fail "README.md: a block is not closed"
-[ "$blocks" -gt 0 ] || { echo "README.md marks no block to run"; exit 1; }
+      printf '%s\n' "$line" >>"$script"
+      continue
+    fi
+    case $line in
+      '<!-- run: sources -->' | '<!-- run: program -->' | '<!-- file: '*' -->')
+        mark=${line#<!-- } mark=${mark% -->} mark=${mark/: /:} mark_line=$number
+        continue ;;
+      '```'*)
+        in_block=yes skip='' kind=''
+        if [ -z "$mark" ]; then skip=yes; continue; fi
+        [ "$mark_line" -eq $((number - 1)) ] ||
+          { fail "$document line $mark_line: the mark is not on the line before its block"; }
+        blocks=$((blocks + 1)) kind=$mark
+        # A block of Meson's: one that saves a meson.build or names meson.
+        block_text=$(sed -n "$((number + 1)),/^\`\`\`\$/p" "$file")
+        if [ -n "$meson_left_out" ] &&
+           { [ "$mark" = file:meson.build ] || grep -qw meson <<<"$block_text"; }; then
+          printf 'echo %q\n' "$document line $number left out: $meson_left_out" >>"$script"
+          skip=yes mark=
+          continue
+        fi
+        case $mark in
+          run:sources) printf 'block=%s; cd "$sources"\n' "$number" >>"$script" ;;
+          run:program) printf 'block=%s; cd "$program"\n' "$number" >>"$script" ;;
+          file:*) printf "block=%s; cd \"\$program\"; cat >%q <<'README_BLOCK_END'\n" "$number" "${mark#file:}" >>"$script" ;;
+        esac
+        mark=
+        continue ;;
+    esac
+    [ -z "$mark" ] || [ -z "$line" ] || fail "$document line $mark_line: no block follows the mark"
+  done <"$file"
+  [ -z "$in_block" ] || fail "$document: a block is not closed"
+done
+[ "$blocks" -gt 0 ] || { echo "${documents[*]} mark no block to run"; exit 1; }
 [ "$failures" -eq 0 ] || finish
 
 # A newcomer's shell: a fresh home, nothing found where it was not said.
@@ -122,8 +133,8 @@ run_blocks() {
   env -u PKG_CONFIG_PATH -u CMAKE_PREFIX_PATH -u LD_LIBRARY_PATH -u MANPATH \
     HOME="$home" TMPDIR="$work/tmp" bash "$@"
 }
-echo "== the README's $blocks marked blocks, in order ($script)"
-run_blocks "$script" || { echo "README.md's blocks stop there"; exit 1; }
+echo "== the $blocks marked blocks of ${documents[*]}, in order ($script)"
+run_blocks "$script" || { echo "the blocks stop there"; exit 1; }
 
 # The programs the blocks built.
 line="Payroll 2026 can name a data source"
@@ -139,7 +150,7 @@ while IFS= read -r built; do
     app-static) [ "$needed" -eq 0 ] || fail "$name, a static link, needs the shared library" ;;
   esac
 done < <(find "$program" -type f \( -name app -o -name app-static \) -perm -u+x | sort)
-[ "$found" -gt 0 ] || fail "the README's blocks built no program app or app-static"
+[ "$found" -gt 0 ] || fail "the blocks built no program app or app-static"
 
 # The manual page's example, against the same install: its program, the
 # first block of its EXAMPLES section, and the lines of the block that
@@ -172,4 +183,4 @@ else
       fail "the manual page's example printed '$got' and exited $status, not two verdicts and 1"
   fi
 fi
-finish "README.md's $blocks marked blocks run in order, the $found programs they build run as they should, and the manual page's example builds against their install"
+finish "the $blocks marked blocks of ${documents[*]} run in order, the $found programs they build run as they should, and the manual page's example builds against their install"
