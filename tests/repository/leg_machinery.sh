@@ -23,7 +23,8 @@
 #   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
 #               that passes, fails or is terminated ends, and its work
 #               folder (below $chroot_leg_base, a folder of the work folder)
-#               and the job it started go with it
+#               and the job it started go with it; private_mounts, where
+#               unshare fails as in a plain chroot, fails saying the remedy
 # Where a process must end, it has a bound of some seconds, many times what
 # it needs: a broken path fails the check rather than hangs it, and nothing
 # is timed. With FILE and FAULT, the sed script FAULT (a planted fault of
@@ -296,7 +297,7 @@ packages_part() {
 }
 
 chroot_leg_part() {
-  local ending expected folder left rows
+  local ending expected folder left rows said
   local -A leg=() sleeper=()
   PATH=$work/bin:$PATH
   mkdir -p "$work/base"
@@ -341,6 +342,15 @@ chroot_leg_part() {
   done <<<"$rows"
   left=$(find "$work/base" -mindepth 1 -maxdepth 1)
   [ -z "$left" ] || fail "the legs left in their base folder: $left"
+  # Where no mount namespace can be made, as inside a plain chroot, whose
+  # root is no mount point, private_mounts fails and says the remedy.
+  printf '#!/bin/sh\necho "unshare: cannot change root filesystem propagation: Invalid argument" >&2\nexit 1\n' \
+    >"$work/bin/unshare" && chmod +x "$work/bin/unshare"
+  said=$(cd "$copy" && root=$copy bash -c 'source scripts/lib/chroot_leg.sh && private_mounts stand-in' 2>&1) &&
+    fail "private_mounts passed where unshare fails"
+  says "cannot make mounts of its own here: unshare: cannot change root filesystem propagation" "$said" &&
+    says "mount --bind CHROOT CHROOT" "$said" || fail "private_mounts does not say the cause and the remedy: $said"
+  rm -f "$work/bin/unshare"
 }
 
 case $part in
