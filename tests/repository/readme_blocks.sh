@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # readme_blocks.sh SOURCE_DIR WORK_DIR [FAULT]
 # The blocks of the users' documents, README.md and then docs/using.md,
-# run in order as a newcomer copies them, on this machine: a block marked <!-- run: sources --> runs in a writable copy of
-# the sources (scripts/copy_sources.sh), one marked
-# <!-- run: program --> in the folder of the user's program, and one
-# marked <!-- file: NAME --> is saved there as NAME, where it stands in
-# its document, so that a file saved again replaces the first. They run in
+# run in order as a newcomer copies them, on this machine: a block marked
+# <!-- run: sources --> runs in a writable copy of the sources
+# (scripts/copy_sources.sh), one marked <!-- run: program --> in the
+# folder of the user's program, and one marked <!-- file: NAME --> is
+# saved there as NAME, where it stands in its document, so that a file
+# saved again replaces the first. They run in
 # one shell, stopping at the first command that fails, with $HOME a fresh
 # folder and TMPDIR in WORK_DIR, so nothing is written outside it, and
 # $sources the copy of the sources, as docs/using.md names it. A block
