@@ -39,13 +39,17 @@ in_build_folder() {
   return 1
 }
 scripts=()
+# grep starts in SOURCE_DIR itself: it matches --exclude-dir against the
+# whole of a folder named on its command line, and a SOURCE_DIR inside a
+# build folder (a planted copy in obj-x86_64-linux-gnu/) would go.
 while IFS= read -r file; do
+  file=$source/${file#./}
   head -c2 "$file" | grep -q '^#!' || continue
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
-done < <(grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' --exclude-dir=stand_ins \
+done < <(cd "$source" && grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' --exclude-dir=stand_ins \
   '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
-  "$source" | sort)
+  . | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
 # Every script under scripts/ (a file that starts with #!, not the sourced
 # helpers) is among them.
