@@ -117,7 +117,7 @@ join_beside() {
 stop_beside() { # stop_beside STATUS
   local name
   for name in $(job_unended); do
-    echo "== leg: $name, beside the legs above, ended by the interrupt; log: build/logs/$name/leg.log"
+    echo "== leg: $name, beside the legs above, ended by the interrupt; log: ${job_log[$name]}"
   done
   job_stop_all
   exit "$1"

@@ -25,7 +25,7 @@ if [ -z "${maintainer_work:-}" ]; then
   # shellcheck source=scripts/lib/chroot_leg.sh
   source scripts/lib/chroot_leg.sh
   private_mounts maintainer || exit 1
-  chroot_leg maintainer ninja-build
+  chroot_leg maintainer
   rm -rf "$logs" && mkdir -p "$logs" || exit 1
   maintainer_work=$work unshare --mount --propagation private bash "$0"
   exit

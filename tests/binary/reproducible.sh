@@ -8,12 +8,12 @@
 # resolved, CMake as named), one after another. All five shared libraries
 # must be the same bytes, debug information and build-id included, and so
 # must the five archives: their objects compiled as the shared library's
-# are, and the archiver writing no time stamps or owners. An archive of LTO objects is left out: GCC 12
-# writes into its LTO data a random name suffix and the unmapped build
-# folder, and into a fat object's DWARF 5 line table the assembler's
-# working folder; clang 14 keeps the unmapped source path as the
-# bitcode's source file name. Their code is made at the link, so the
-# shared library, which that link makes, is the one compared there.
+# are, and the archiver writing no time stamps or owners. An archive of LTO
+# objects is left out: GCC 12 writes into its LTO data a random name suffix
+# and the unmapped build folder, and into a fat object's DWARF 5 line table
+# the assembler's working folder; clang 14 keeps the unmapped source path
+# as the bitcode's source file name. Their code is made at the link, so
+# the shared library, which that link makes, is the one compared there.
 set -eu
 source=$1 work=$2
 shift 2

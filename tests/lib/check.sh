@@ -51,7 +51,7 @@ work_folder() {
   trap remove_work EXIT
 }
 scratch_folder() {
-  work=$(TMPDIR=$PWD mktemp -d -t scratch.XXXXXX) && mkdir "$work/.tmp" || exit 1
+  work=$(mktemp -d "$PWD/scratch.XXXXXX") && mkdir "$work/.tmp" || exit 1
   export TMPDIR=$work/.tmp
   keep_failed_work=
   trap remove_work EXIT
