@@ -72,10 +72,9 @@ function(odbc_installer_read_table table prefix name_regex check)
   set(${prefix}s ${names} PARENT_SCOPE)
 endfunction()
 
-# odbc_installer_write_made(FILE TEXT WHAT SOURCES): writes TEXT, which the
-# tables make, to FILE; with CHECK on, fails unless FILE already holds TEXT,
-# saying that WHAT "is not what" SOURCES and how to write it again.
-function(odbc_installer_write_made file text what sources)
+# odbc_installer_write_or_check(FILE TEXT WHAT SOURCES): writes TEXT, made from the tables, to
+# FILE; with CHECK on, fails unless FILE holds it, saying that WHAT "is not what" SOURCES.
+function(odbc_installer_write_or_check file text what sources)
   if(CHECK)
     file(READ ${file} committed)
     if(NOT committed STREQUAL text)

@@ -1,19 +1,14 @@
 # SPDX-License-Identifier: MIT
-# Writes the table of legs in docs/testing.md, between its "legs: begin"
-# and "legs: end" markers, from cmake/legs.txt (the cross rows' legs from
-# cmake/architectures.txt): a row a leg, in the order they run, with its
-# word sizes and byte order and its line.
-#   cmake -P cmake/write_legs_doc.cmake             writes it
-#   cmake -DCHECK=ON -P cmake/write_legs_doc.cmake  fails when it is not what
-#                                                   the rows give
-# DOC names another file to write or check (a test's planted copy).
-# cmake/write_presets.cmake runs it too, so that one command writes all
-# that the tables make. CMake 3.18 reads it, as Debian 11 has.
+# Writes the table of legs in docs/testing.md, between its "legs: begin" and "legs: end"
+# markers: a row a leg of cmake/legs.txt, in the order they run, with the word sizes and byte
+# orders of the rows of cmake/architectures.txt it builds for, and its line. DOC names another
+# file (a test's planted copy). cmake/write_presets.cmake runs it; so may CMake 3.18 (Debian 11):
+#   cmake [-DCHECK=ON] [-DDOC=FILE] -P cmake/write_legs_doc.cmake
 cmake_minimum_required(VERSION 3.18...4.3)
-# Read once: cmake/write_presets.cmake, which includes this file, has read
-# the legs already.
+# Read once: cmake/write_presets.cmake, which includes this file, has read the tables already.
 if(NOT DEFINED odbc_installer_legs)
   include(${CMAKE_CURRENT_LIST_DIR}/legs.cmake)
+  odbc_installer_read_architectures()
   odbc_installer_read_legs()
 endif()
 if(NOT DOC)
@@ -25,7 +20,18 @@ set(table "<!-- legs: begin -->
 |---|---|---|
 ")
 foreach(leg IN LISTS odbc_installer_legs)
-  string(APPEND table "| `${leg}` | ${odbc_installer_leg_${leg}_words} | ${odbc_installer_leg_${leg}_about} |\n")
+  # "64 and 32, little": each word size and each byte order once, in the order built.
+  set(bits)
+  set(endians)
+  foreach(build IN LISTS odbc_installer_leg_${leg}_builds)
+    list(APPEND bits ${odbc_installer_architecture_${build}_bits})
+    list(APPEND endians ${odbc_installer_architecture_${build}_endian})
+  endforeach()
+  list(REMOVE_DUPLICATES bits)
+  list(REMOVE_DUPLICATES endians)
+  list(JOIN bits " and " bits)
+  list(JOIN endians " and " endians)
+  string(APPEND table "| `${leg}` | ${bits}, ${endians} | ${odbc_installer_leg_${leg}_about} |\n")
 endforeach()
 string(APPEND table "<!-- legs: end -->")
 
@@ -40,4 +46,4 @@ math(EXPR end "${end} + 18")
 string(SUBSTRING "${text}" ${end} -1 after)
 set(written "${before}${table}${after}")
 
-odbc_installer_write_made(${DOC} "${written}" "the table of legs in ${DOC}" "cmake/legs.txt gives")
+odbc_installer_write_or_check(${DOC} "${written}" "the table of legs in ${DOC}" "cmake/legs.txt gives")

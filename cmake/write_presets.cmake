@@ -1,21 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Writes cmake/presets/legs.json, which CMakePresets.json includes: from
-# cmake/architectures.txt, a configure preset for each cross row, named
-# after it; from cmake/legs.txt, for each preset a leg names, its build,
-# test and workflow presets, named after it, the test preset running the
-# leg's areas alone (a label filter) and writing ctest's output to
-# build/logs/<leg>/<preset>.ctest.log; and, through
-# cmake/write_legs_doc.cmake, the table of legs in docs/testing.md.
-#   cmake -P cmake/write_presets.cmake             writes the file
-#   cmake -DCHECK=ON -P cmake/write_presets.cmake  fails when the file is not
-#                                                  what the rows give
-# Written by hand: the configure preset of every other preset a leg names,
-# in CMakePresets.json, and the settings the presets share, in the hidden
-# presets of cmake/presets/common.json ("cross" for the cross rows' configure
-# presets, "base" for every test preset). A test preset with settings of
-# its own (an environment, a test left out by name) inherits them from a
-# hidden test preset named <preset>-tests, in common.json, where there
-# is one.
+# Writes cmake/presets/legs.json and, through cmake/write_legs_doc.cmake, the table of legs in
+# docs/testing.md, from cmake/legs.txt (its header says what is made) and the cross rows of
+# cmake/architectures.txt.
+#   cmake -P cmake/write_presets.cmake             writes them
+#   cmake -DCHECK=ON -P cmake/write_presets.cmake  fails when they are not what the tables give
 cmake_minimum_required(VERSION 3.19...4.3)
 include(${CMAKE_CURRENT_LIST_DIR}/legs.cmake)
 odbc_installer_read_architectures()
@@ -49,8 +37,8 @@ foreach(i RANGE ${last})
   string(JSON preset GET "${json}" configurePresets ${i} name)
   string(JSON hidden ERROR_VARIABLE none GET "${json}" configurePresets ${i} hidden)
   if(NOT hidden AND NOT preset IN_LIST named)
-    message(FATAL_ERROR "cmake/presets/settings.json: the configure preset ${preset}, which no row of "
-      "cmake/legs.txt names: name it in a row's presets, or move it to CMakePresets.json")
+    message(FATAL_ERROR "cmake/presets/settings.json: the configure preset ${preset}, which no leg of "
+      "cmake/legs.txt names: name it in a leg's PRESETS, or move it to CMakePresets.json")
   endif()
 endforeach()
 
@@ -73,9 +61,35 @@ foreach(name IN LISTS odbc_installer_architectures)
       \"cacheVariables\": {\"ODBC_INSTALLER_TRIPLET\": \"${triplet}\"}
     },")
 endforeach()
+# What a leg leaves out beyond areas and the label slow are test names.
+set(all_areas)
+foreach(leg IN LISTS odbc_installer_legs)
+  list(APPEND all_areas ${odbc_installer_leg_${leg}_areas})
+endforeach()
 foreach(leg IN LISTS odbc_installer_legs)
   list(JOIN odbc_installer_leg_${leg}_areas "|" areas)
   foreach(name IN LISTS odbc_installer_leg_${leg}_presets)
+    # The test preset leaves out the tests the leg leaves, and those it leaves in this preset.
+    set(tests)
+    foreach(word IN LISTS odbc_installer_leg_${leg}_leaves)
+      string(REGEX REPLACE "^${name}:" "" word "${word}")
+      if(NOT word MATCHES ":" AND NOT word MATCHES "^(slow|others)$" AND NOT word IN_LIST all_areas)
+        list(APPEND tests ${word})
+      endif()
+    endforeach()
+    set(exclude)
+    if("slow" IN_LIST odbc_installer_leg_${leg}_leaves)
+      list(APPEND exclude "\"label\": \"slow\"")
+    endif()
+    if(tests)
+      list(JOIN tests "|" tests)
+      list(APPEND exclude "\"name\": \"^(${tests})$\"")
+    endif()
+    set(filter "\"include\": {\"label\": \"^(${areas})$\"}")
+    if(exclude)
+      list(JOIN exclude ", " exclude)
+      string(APPEND filter ", \"exclude\": {${exclude}}")
+    endif()
     set(inherits "\"base\"")
     if("${name}-tests" IN_LIST own_settings)
       set(inherits "[\"${name}-tests\", \"base\"]")
@@ -87,7 +101,7 @@ foreach(leg IN LISTS odbc_installer_legs)
       \"name\": \"${name}\",
       \"inherits\": ${inherits},
       \"configurePreset\": \"${name}\",
-      \"filter\": {\"include\": {\"label\": \"^(${areas})$\"}},
+      \"filter\": {${filter}},
       \"output\": {\"outputLogFile\": \"\${sourceDir}/build/logs/${leg}/${name}.ctest.log\"}
     },")
     string(APPEND workflow_presets "
@@ -118,7 +132,7 @@ set(presets "{
 }
 ")
 
-odbc_installer_write_made(${output} "${presets}" cmake/presets/legs.json
+odbc_installer_write_or_check(${output} "${presets}" cmake/presets/legs.json
   "cmake/legs.txt and cmake/architectures.txt give")
 # And the table of legs in docs/testing.md.
 include(${CMAKE_CURRENT_LIST_DIR}/write_legs_doc.cmake)

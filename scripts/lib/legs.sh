@@ -32,18 +32,20 @@ declare -gA leg_presets=() leg_runs=() leg_packages=() leg_areas=() leg_leaves=(
 
 # shellcheck disable=SC2034 # the arrays are read by the scripts that source this file
 legs_read() {
-  local table name presets runs packages areas leaves beside _words about
+  local table leg field value
   table=$(cmake -P cmake/print_legs.cmake) || { echo "cmake/legs.txt could not be read: see above" >&2; return 1; }
+  [ -n "$table" ] || { echo "cmake/legs.txt gave no legs" >&2; return 1; }
   legs=()
-  while IFS=$'\t' read -r name presets runs packages areas leaves beside _words about; do
-    legs+=("$name")
-    leg_presets[$name]=${presets#-}
-    leg_runs[$name]=$runs
-    leg_packages[$name]=${packages#-}
-    leg_areas[$name]=${areas#-}
-    leg_leaves[$name]=${leaves#-}
-    leg_beside[$name]=$beside
-    leg_about[$name]=$about
+  while IFS=$'\t' read -r leg field value; do
+    case $field in
+      presets) legs+=("$leg") leg_presets[$leg]=$value ;;
+      runs) leg_runs[$leg]=$value ;;
+      packages) leg_packages[$leg]=$value ;;
+      areas) leg_areas[$leg]=$value ;;
+      leaves) leg_leaves[$leg]=$value ;;
+      beside) leg_beside[$leg]=$value ;;
+      about) leg_about[$leg]=$value ;;
+    esac
   done <<<"$table"
 }
 
@@ -59,8 +61,17 @@ legs_packages() {
 }
 
 leg_areas_ran() {
-  # shellcheck disable=SC2086 # the leg's areas and what it leaves out, a word each
-  bash scripts/lib/areas.sh ${3:+-C "$3"} "$2" ${leg_areas[$1]} -- ${leg_leaves[$1]}
+  local word leaves=()
+  # PRESET:TEST is left out of PRESET's build alone.
+  for word in ${leg_leaves[$1]}; do
+    case $word in
+      "${2##*/}":*) leaves+=("${word#*:}") ;;
+      *:*) ;;
+      *) leaves+=("$word") ;;
+    esac
+  done
+  # shellcheck disable=SC2086 # the leg's areas, a word each
+  bash scripts/lib/areas.sh ${3:+-C "$3"} "$2" ${leg_areas[$1]} -- "${leaves[@]}"
 }
 
 leg_preset() {

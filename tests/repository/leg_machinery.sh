@@ -159,11 +159,13 @@ runner_part() {
   mkdir -p "$copy/tests/stand_in"
   echo 'set_property(DIRECTORY PROPERTY LABELS stand_in)' >"$copy/tests/stand_in/CMakeLists.txt"
   cat >"$copy/cmake/legs.txt" <<'EOF'
-# name | presets | runs | packages | areas | leaves | beside | words | about
-quick  | - | script | - | stand_in | - | yes | 64, little | passes at once, beside the legs after it
-fails  | - | script | - | stand_in | - | yes | 64, little | fails with status 3, beside the legs after it
-waits  | - | script | - | stand_in | - | yes | 64, little | sleeps, beside the legs after it, until it is ended
-passes | - | script | - | stand_in | - | no  | 64, little | passes at once, in turn
+odbc_installer_leg(quick RUNS script BUILDS x86_64 AREAS stand_in BESIDE
+  ABOUT "passes at once, beside the legs after it")
+odbc_installer_leg(fails RUNS script BUILDS x86_64 AREAS stand_in BESIDE
+  ABOUT "fails with status 3, beside the legs after it")
+odbc_installer_leg(waits RUNS script BUILDS x86_64 AREAS stand_in BESIDE
+  ABOUT "sleeps, beside the legs after it, until it is ended")
+odbc_installer_leg(passes RUNS script BUILDS x86_64 AREAS stand_in ABOUT "passes at once, in turn")
 EOF
   printf '%s\n' 'echo "quick passes"' >"$copy/scripts/legs/quick.sh"
   printf '%s\n' 'echo "fails fails"' 'exit 3' >"$copy/scripts/legs/fails.sh"

@@ -47,29 +47,42 @@ architectures.txt|a cross row without an emulator| zz | cross | zz | zz-linux-gn
 architectures.txt|a host row with an emulator| zz | host | zz | zz-linux-gnu | zz | qemu-zz | 64 | little | ZZ | zz
 architectures.txt|bits is 31, not 32 or 64| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 31 | little | ZZ | zz
 architectures.txt|endian is middle, not little or big| zz | cross | zz | zz-linux-gnu | zz | qemu-zz | 32 | middle | ZZ | zz
-legs.txt|8 cells where there are 9 columns| zz | zz | workflows | - | verdicts | - | no | 64, little
-legs.txt|an empty cell| zz | zz | workflows |  | verdicts | - | no | 64, little | zz
-legs.txt|a quote or a backslash| zz | zz | workflows | - | verdicts | - | no | 64, little | "zz"
-legs.txt|the name does not match| Zz | zz | workflows | - | verdicts | - | no | 64, little | zz
-legs.txt|a second row named x86_64| x86_64 | zz | workflows | - | verdicts | - | no | 64, little | zz
-legs.txt|runs is often, not workflows or script| zz | zz | often | - | verdicts | - | no | 64, little | zz
-legs.txt|beside is maybe, not yes or no| zz | zz | workflows | - | verdicts | - | maybe | 64, little | zz
-legs.txt|a workflows row without presets| zz | - | workflows | - | verdicts | - | no | 64, little | zz
-legs.txt|a script row without its script scripts/legs/zz.sh| zz | - | script | - | verdicts | - | no | 64, little | zz
-legs.txt|the area nosuch, which no folder's tests carry| zz | zz | workflows | - | verdicts nosuch | - | no | 64, little | zz
-legs.txt|the preset tsan, which the row tsan names too| zz | tsan | workflows | - | verdicts | - | no | 64, little | zz
-legs.txt|<machine> in a row other than cross| zz | zz | workflows | - | verdicts | - | no | 64, little | <machine>
-legs.txt|repository both run and left out| zz | zz | workflows | - | verdicts repository | repository | no | 64, little | zz
-legs.txt|others beside other words in leaves| zz | zz | workflows | - | verdicts | others flags | no | 64, little | zz
-legs.txt|words is 64 bits, not like 64, little or 64 and 32, little| zz | zz | workflows | - | verdicts | - | no | 64 bits | zz
-legs.txt|the leg arm64 twice| arm64 | zz | workflows | - | verdicts | - | no | 64, little | zz
+legs.txt|the words often, of no field,|odbc_installer_leg(zz often PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|the words maybe, of no field,|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts BESIDE maybe ABOUT zz)
+legs.txt|the field AREAS without a value|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS ABOUT zz)
+legs.txt|no RUNS, BUILDS or ABOUT|odbc_installer_leg(zz PRESETS zz BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|no RUNS, BUILDS or ABOUT|odbc_installer_leg(zz PRESETS zz RUNS workflows AREAS verdicts ABOUT zz)
+legs.txt|LEAVE, which is no field,|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts LEAVE slow ABOUT zz)
+legs.txt|a quote, a backslash or a tab|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT "z\"z")
+legs.txt|a quote, a backslash or a tab|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT "z\\z")
+legs.txt|a semicolon in AREAS|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS "verdicts;header" ABOUT zz)
+legs.txt|a name other than lower-case letters, digits, _ and -|odbc_installer_leg(Zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|a second leg named x86_64|odbc_installer_leg(x86_64 PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|RUNS often, not workflows or script,|odbc_installer_leg(zz PRESETS zz RUNS often BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|RUNS workflows without PRESETS|odbc_installer_leg(zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|RUNS script without its script scripts/legs/zz.sh|odbc_installer_leg(zz RUNS script BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|the area nosuch, which no folder's tests carry,|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts nosuch ABOUT zz)
+legs.txt|the preset tsan, which a leg before it names too,|odbc_installer_leg(zz PRESETS tsan RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|the preset arm64, which a leg before it names too,|odbc_installer_leg(zz PRESETS arm64 RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)
+legs.txt|<machine> outside the leg cross|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT <machine>)
+legs.txt|repository both in AREAS and in LEAVES|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts repository LEAVES repository ABOUT zz)
+legs.txt|others beside other words in LEAVES|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts LEAVES others flags ABOUT zz)
+legs.txt|LEAVES tsan:flags, whose preset is not in PRESETS,|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts LEAVES tsan:flags ABOUT zz)
+legs.txt|BUILDS amd64, which is no row of cmake/architectures.txt,|odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS amd64 AREAS verdicts ABOUT zz)
+legs.txt|the leg arm64 twice|odbc_installer_leg(arm64 PRESETS zz RUNS workflows BUILDS arm64 AREAS verdicts ABOUT zz)
 ROWS
+
+# The leg every refused one above differs from by a word is accepted.
+fresh_copy "$work/table"
+echo 'odbc_installer_leg(zz PRESETS zz RUNS workflows BUILDS x86_64 AREAS verdicts ABOUT zz)' \
+  >>"$work/table/cmake/legs.txt"
+"$cmake" -P "$work/table/cmake/print_legs.cmake" >/dev/null || fail "a well-formed leg zz is refused"
 
 # Tables of comments alone are refused too, where they are read.
 for table in architectures.txt legs.txt; do
   fresh_copy "$work/empty"
   grep '^#' "$source/cmake/$table" >"$work/empty/cmake/$table"
-  refused "$work/empty" 'has no rows' "a $table without rows"
+  refused "$work/empty" 'has no' "a $table without rows"
 done
 
 # What the legs' table must name: a new area's folder, a leg's script, a
@@ -78,22 +91,30 @@ done
 fresh_copy "$work/area"
 mkdir -p "$work/area/tests/zz"
 echo 'set_property(DIRECTORY PROPERTY LABELS zz)' >"$work/area/tests/zz/CMakeLists.txt"
-refused "$work/area" 'no row runs the area zz' "an area that no leg runs"
+refused "$work/area" 'no leg runs the area zz' "an area that no leg runs"
 fresh_copy "$work/script"
 printf '#!/bin/sh\n' >"$work/script/scripts/legs/zz.sh"
-refused "$work/script" 'scripts/legs/zz.sh, which no row runs' "a leg script without its row"
+refused "$work/script" 'scripts/legs/zz.sh, which no leg runs' "a leg script without its leg"
+fresh_copy "$work/workflows"
+printf '#!/bin/sh\n' >"$work/workflows/scripts/legs/x86_64.sh"
+refused "$work/workflows" 'scripts/legs/x86_64.sh, which no leg runs' "a leg script whose leg runs workflows"
+# The cross leg's fields reach the installer and the presets with each placeholder replaced:
+# a reader that left one would be refused by its own check.
+fresh_copy "$work/placeholder"
+sed -i '/string(REPLACE "<${column}>"/d' "$work/placeholder/cmake/legs.cmake"
+refused "$work/placeholder" '<name> left in presets after the cross row' "a cross leg's placeholder left"
 # The preset writer reads the presets' JSON, which CMake reads from 3.19 on.
 version=$("$cmake" --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
 if printf '%s\n' 3.19 "$version" | sort -C -V; then
   fresh_copy "$work/preset"
   sed -i 's/"name": "tsan",/"name": "zz",/' "$work/preset/cmake/presets/settings.json"
-  refused "$work/preset" 'settings.json: the configure preset zz, which no row of' \
+  refused "$work/preset" 'settings.json: the configure preset zz, which no leg of' \
     "a leg's configure preset that no row names" write_presets.cmake
 else
   echo "CMake $version reads no JSON: the preset writer's refusal is left out"
 fi
 fresh_copy "$work/field"
-sed -i 's/^\(cross .*\)<emulator>/\1<zz>/' "$work/field/cmake/legs.txt"
+sed -i 's/<emulator>/<zz>/' "$work/field/cmake/legs.txt"
 refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
 
 # The cross toolchain file takes the triplet of a cross row only: a host
