@@ -1,21 +1,12 @@
 # SPDX-License-Identifier: MIT
-# The one reader of the project's tables (cmake/architectures.txt,
-# cmake/legs.txt): rows of cells separated by '|', blanks round a cell
-# trimmed, '#' starting a comment line. It refuses a malformed row where the
-# table is read, saying what is wrong and quoting the row, so that a slip in
-# a table fails the configure (or the runner's first step), not a leg much
-# later.
-#
-# odbc_installer_read_table(TABLE PREFIX NAME_REGEX CHECK COLUMN...) reads
-# TABLE, whose columns are COLUMN..., the first the row's name, and sets
-# PREFIXs to the row names in their order and PREFIX_<name>_<column> to each
-# cell, in the caller's scope. Every row must have a cell for every column,
-# none of them empty, no quote or backslash (the cells are written into JSON
-# and shell words as they stand), a name matching NAME_REGEX and no name of
-# an earlier row. Then the command CHECK is called with the cells as
-# variables named after the columns, the names of the rows before it in
-# `names` and their cells as PREFIX_<name>_<column>; it sets `problem` in its caller's scope to refuse the row.
-# Read by toolchain files and -P scripts as well, outside any project's policies.
+# The reader of the project's tables of rows (cmake/architectures.txt, the proof's tables):
+# cells separated by '|', blanks round a cell trimmed, '#' starting a comment line.
+# odbc_installer_read_table(TABLE PREFIX NAME_REGEX CHECK COLUMN...) sets, in the caller's
+# scope, PREFIXs to the row names in their order and PREFIX_<name>_<column> to each cell. It
+# refuses, quoting the row, one with a cell missing or empty, a quote or a backslash (the cells
+# go into JSON and shell words as they stand), a name not matching NAME_REGEX or of an earlier
+# row, and one that the command CHECK refuses: called with the row's cells as variables named
+# after the columns, the earlier rows' names in `names`, it sets `problem` to refuse it.
 cmake_policy(VERSION 3.18...4.3)
 
 function(odbc_installer_read_table table prefix name_regex check)

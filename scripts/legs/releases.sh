@@ -63,8 +63,8 @@ mkdir -p "$out"
 job_slots=$slots
 scripts/copy_sources.sh "$root" "$work/odbc_installer" || exit 1
 
-# chroot RELEASE: make the release's chroot, run its job inside, and let
-# mmdebstrap take the chroot away again.
+# chroot_job RELEASE: makes the release's chroot, runs its job inside, and lets mmdebstrap
+# take the chroot away again.
 chroot_job() {
   local release=$1 packages
   # The packages every leg needs come in with the chroot; the legs' own,
