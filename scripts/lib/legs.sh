@@ -1,25 +1,17 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced, from the project's top folder, by the runner (scripts/test.sh)
-# and by the legs that read their own row: the table of legs,
-# cmake/legs.txt, as cmake/print_legs.cmake gives it (the one reader, which
-# refuses a malformed row), and what runs a preset of a leg.
-#   legs_read              fills legs (the names, in the order they run) and
-#                          leg_presets, leg_runs, leg_packages, leg_areas,
-#                          leg_leaves, leg_beside, leg_about (by name; the lists as
-#                          words separated by blanks, empty for -); fails,
-#                          saying why, on a malformed table
-#   legs_packages LEG...   the packages every leg needs and those of each
-#                          LEG, one a line, each once
-#   leg_preset LEG PRESET  PRESET's workflow (configure, build, test), then
-#                          the check of what it ran against LEG's row
-#   leg_workflows LEG      leg_preset for each of LEG's presets in turn, its
-#                          standard input closed; stops at the first that fails
+# Sourced from the project's top folder by scripts/test.sh and the leg scripts: the legs of
+# cmake/legs.txt, read through cmake/print_legs.cmake, and what runs a preset of a leg.
+#   legs_read              fills legs (in the order they run) and, by name, leg_presets,
+#                          leg_runs, leg_packages, leg_areas, leg_leaves, leg_beside (yes or
+#                          no) and leg_about, lists as words; fails on a malformed table
+#   legs_packages LEG...   the packages every leg needs and those of each LEG, once each
+#   leg_preset LEG PRESET  PRESET's workflow, then leg_areas_ran on its build
+#   leg_workflows LEG      leg_preset for each of LEG's presets, stopping at the first failure
 #   leg_areas_ran LEG BUILD_DIR [CONFIG]
-#                          the check alone, on the last ctest run in BUILD_DIR
-#                          (in CONFIG, for a multi-config generator's build)
-# Each leg's logs go to build/logs/<leg>/ (docs/testing.md, "When a leg
-# fails"); leg_log_folder LEG makes that folder and prints its path.
+#                          the last ctest run in BUILD_DIR (CONFIG's) held to LEG's AREAS and
+#                          LEAVES (scripts/lib/areas.sh)
+#   leg_log_folder LEG     makes build/logs/LEG/, where the leg's logs go, and prints its path
 
 # What every leg needs: cmake (which only recommends make), the compilers,
 # GoogleTest prebuilt and as sources, and the tools of the install, manual
