@@ -5,7 +5,9 @@
 # test (output.outputOnFailure, execution.noTestsAction "error"), itself or
 # through the presets it inherits; and every workflow preset must end in a
 # test step, after a configure and a build step. Otherwise a leg can pass
-# having run nothing, or fail without saying why.
+# having run nothing, or fail without saying why. A test preset for which a
+# hidden <name>-tests holds settings of its own (a sanitizer's environment)
+# must inherit it, or the settings are lost unseen.
 cmake_minimum_required(VERSION 3.25)
 
 set(failures "")
@@ -93,6 +95,18 @@ foreach(name IN LISTS test_presets)
   endif()
   if(NOT no_tests STREQUAL "error")
     list(APPEND failures "the test preset ${name} passes when it finds no test (noTestsAction is '${no_tests}')")
+  endif()
+  if("${name}-tests" IN_LIST test_presets)
+    set(parents "")
+    string(JSON kind ERROR_VARIABLE none TYPE "${preset}" inherits)
+    if(kind STREQUAL "STRING")
+      string(JSON parents GET "${preset}" inherits)
+    elseif(kind STREQUAL "ARRAY")
+      for_each_element(preset inherits add_parent)
+    endif()
+    if(NOT "${name}-tests" IN_LIST parents)
+      list(APPEND failures "the test preset ${name} does not inherit its settings, ${name}-tests")
+    endif()
   endif()
 endforeach()
 

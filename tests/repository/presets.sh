@@ -11,7 +11,9 @@
 # presets, its test preset running the cross legs' areas alone.
 # Every test preset must also fail on finding no test and print a
 # failure's output, and every workflow end in a test step
-# (preset_settings.cmake); copies that break either must be refused.
+# (preset_settings.cmake), and inherit its own settings; copies that break
+# either must be refused. The flag table is left out of the presets whose
+# builds have another's compiler and toolchain, and of no other.
 set -u
 cmake=$1 source=$2 work=$3
 shift 3
@@ -78,7 +80,27 @@ done <<'CHANGES'
 /"inherits": "base",$/{N;s/"inherits": "base",\n *"configurePreset": "zz64",/"configurePreset": "zz64",/;}|the test preset zz64 does not print a failing test's output
 /"inherits": "base",$/{N;s/"inherits": "base",\n *"configurePreset": "zz64",/"configurePreset": "zz64",/;}|the test preset zz64 passes when it finds no test
 s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'configure, build'
+s/"inherits": \["sanitize-tests", "base"\]/"inherits": "base"/|the test preset sanitize does not inherit its settings, sanitize-tests
 CHANGES
+
+# flags_once JSON: the flag table runs once per compiler and toolchain: JSON leaves it out of
+# the test presets of the builds that have another's, and no other test preset leaves out a test.
+flags_once() {
+  local preset status=0
+  for preset in sanitize tsan ubuntu-lto fedora-lto clang-lto; do
+    grep -A4 "\"name\": \"$preset\",\$" "$1" | grep -Fq '"exclude": {"name": "^(flags)$"}' ||
+      { echo "the test preset $preset runs the flag table, which another build's compiler runs"; status=1; }
+  done
+  for preset in x86_64 i686 clang; do
+    ! grep -A4 "\"name\": \"$preset\",\$" "$1" | grep -Fq '"exclude"' ||
+      { echo "the test preset $preset leaves out tests"; status=1; }
+  done
+  return "$status"
+}
+flags_once "$source/cmake/presets/legs.json" || fail "the flag table's exclusion, above"
+sed 's/, "exclude": {"name": "^(flags)$"}//' "$work/written.json" >"$work/no_exclusion.json"
+out=$(flags_once "$work/no_exclusion.json") && fail "presets that run the flag table in every build pass"
+says "the test preset tsan runs the flag table" "$out" || fail "the flag table run everywhere, refused without saying so: $out"
 
 finish "the presets hold a configure, build, test and workflow preset for each preset of the legs: ${presets[*]};" \
   "each test preset fails on finding no test, and each workflow runs its tests"
