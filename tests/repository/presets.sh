@@ -14,6 +14,7 @@
 # (preset_settings.cmake), and inherit its own settings; copies that break
 # either must be refused. The flag table is left out of the presets whose
 # builds have another's compiler and toolchain, and of no other.
+# Each leg's test presets run its areas alone and log to build/logs/<leg>/.
 set -u
 cmake=$1 source=$2 work=$3
 shift 3
@@ -97,6 +98,34 @@ flags_once() {
   done
   return "$status"
 }
+# legs_held JSON: each leg's test presets in JSON run its areas alone and log to the leg's
+# folder, build/logs/<leg>/<preset>.ctest.log.
+legs_held() {
+  local leg field value names="" preset entry status=0
+  while IFS=$'\t' read -r leg field value; do
+    case $field in
+      presets) names=$value ;;
+      areas)
+        for preset in $names; do
+          entry=$(grep -A4 "^      \"name\": \"$preset\",\$" "$1" | grep -A2 '"configurePreset"')
+          says "\"filter\": {\"include\": {\"label\": \"^(${value// /|})\$\"}" "$entry" ||
+            { echo "the test preset $preset does not run the areas of the leg $leg alone"; status=1; }
+          says "\"outputLogFile\": \"\${sourceDir}/build/logs/$leg/$preset.ctest.log\"" "$entry" ||
+            { echo "the test preset $preset logs outside build/logs/$leg/"; status=1; }
+        done
+        ;;
+    esac
+  done <<<"$legs"
+  return "$status"
+}
+legs=$("$cmake" -P "$source/cmake/print_legs.cmake") || fail "the legs could not be read"
+legs_held "$source/cmake/presets/legs.json" || fail "the test presets and their legs, above"
+sed -e 's|"label": "^(verdicts|header|binary|abi|configure|example|consumers|memcheck)$"|"label": ".*"|' \
+  -e 's|build/logs/i686/i686.ctest.log|build/i686/ctest.log|' "$work/written.json" >"$work/unheld.json"
+out=$(legs_held "$work/unheld.json") && fail "test presets that run every area and log elsewhere pass"
+says "the test preset i686 does not run the areas of the leg i686 alone" "$out" &&
+  says "the test preset i686 logs outside build/logs/i686/" "$out" ||
+  fail "presets that run every area and log elsewhere, refused without saying so: $out"
 flags_once "$source/cmake/presets/legs.json" || fail "the flag table's exclusion, above"
 sed 's/, "exclude": {"name": "^(flags)$"}//' "$work/written.json" >"$work/no_exclusion.json"
 out=$(flags_once "$work/no_exclusion.json") && fail "presets that run the flag table in every build pass"
