@@ -20,6 +20,9 @@
 #               root (a stand-in id), with stand-in dpkg, dpkg-query and
 #               apt-get, run apt-get one after the other, under a lock of
 #               the work folder's ($packages_lock)
+#   legs        scripts/lib/legs.sh, with a stand-in cmake and areas check: a
+#               preset's workflow is followed by its build's areas check, and
+#               fails with it; leg_workflows stops at the first failing preset
 #   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
 #               that passes, fails or is terminated ends, and its work
 #               folder (below $chroot_leg_base, a folder of the work folder)
@@ -355,8 +358,41 @@ chroot_leg_part() {
   rm -f "$work/bin/unshare"
 }
 
+# The functions of scripts/lib/legs.sh that run a leg's presets, on a stand-in cmake, whose
+# workflow of the preset bad fails, and a stand-in areas check, which notes what it was given
+# and fails where marks/areas_fail exists: a preset's workflow is followed by the areas check
+# of its build, with the leg's areas and what it leaves there (PRESET:TEST in PRESET's alone),
+# and fails with it; leg_workflows stops at the first preset that fails, failing.
+legs_part() {
+  local status
+  cat >"$work/bin/cmake" <<'EOF'
+#!/bin/sh
+echo "$*" >>"$marks/workflows"
+[ "$*" != "--workflow --preset bad" ]
+EOF
+  printf '%s\n' 'echo "$*" >>"$marks/areas"' '[ ! -e "$marks/areas_fail" ]' >"$copy/scripts/lib/areas.sh"
+  chmod +x "$work/bin/cmake"
+  # in_legs COMMAND...: COMMAND with the copy's legs.sh sourced, in the copy, on a leg zz.
+  in_legs() {
+    (cd "$copy" && PATH=$work/bin:$PATH && source scripts/lib/legs.sh &&
+      leg_presets[zz]="bad good" leg_areas[zz]="verdicts header" leg_leaves[zz]="slow good:flags bad:abi" &&
+      "$@") >>"$marks/legs.log" 2>&1
+  }
+  in_legs leg_preset zz good || fail "leg_preset of a preset whose workflow and areas pass fails"
+  [ "$(cat "$marks/areas" 2>/dev/null)" = "build/good verdicts header -- slow flags" ] ||
+    fail "leg_preset checked the areas as '$(cat "$marks/areas" 2>/dev/null)', not 'build/good verdicts header -- slow flags'"
+  touch "$marks/areas_fail"
+  in_legs leg_preset zz good && fail "leg_preset passes a preset whose areas check fails"
+  rm -f "$marks/areas_fail" "$marks/workflows"
+  in_legs leg_workflows zz
+  status=$?
+  [ "$status" -ne 0 ] || fail "leg_workflows passes a leg whose first preset fails"
+  ! grep -q good "$marks/workflows" || fail "leg_workflows ran the preset good after bad failed"
+}
+
 case $part in
   runner) runner_part ;;
+  legs) legs_part ;;
   jobs) jobs_part ;;
   packages) packages_part ;;
   chroot_leg) chroot_leg_part ;;
