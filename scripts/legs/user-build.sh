@@ -58,6 +58,13 @@ as_builder() {
 }
 locale=$(as_builder locale 2>&1 | sed -n 's/^LC_CTYPE=//p')
 [ "$locale" = '"tr_TR.UTF-8"' ] || { echo "the builder's locale did not take: LC_CTYPE=$locale"; exit 1; }
+# The settings the leg promises, as the builder has them.
+if [ "$(id -u)" -eq 0 ] && [ "$(as_builder id -u)" -eq 0 ]; then
+  echo "the builder is root"; exit 1
+fi
+case $build in *" "*) ;; *) echo "the build folder's path holds no blank: $build"; exit 1 ;; esac
+LC_ALL=C grep -q '[^ -~]' <<<"$build" || { echo "the build folder's path holds only ASCII: $build"; exit 1; }
+! as_builder touch "$work/src/written" 2>/dev/null || { echo "the builder can write the sources"; exit 1; }
 echo "== as $(as_builder id -un), in tr_TR.UTF-8, sources (read-only) in $work/src, build in $build"
 
 as_builder cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \

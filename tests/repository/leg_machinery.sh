@@ -23,6 +23,9 @@
 #   legs        scripts/lib/legs.sh, with a stand-in cmake and areas check: a
 #               preset's workflow is followed by its build's areas check, and
 #               fails with it; leg_workflows stops at the first failing preset
+#   script_legs scripts/legs/user-build.sh and version-bump.sh on a stand-in
+#               project: each passes, and fails where a test leaves a file in
+#               TMPDIR (user-build) or an area has no test
 #   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
 #               that passes, fails or is terminated ends, and its work
 #               folder (below $chroot_leg_base, a folder of the work folder)
@@ -51,10 +54,15 @@ copy=$work/copy
 export marks=$work/marks sleepers=$work/marks/sleepers
 mkdir -p "$copy" "$marks" "$work/bin" || exit 1
 writable_copy "$source/cmake" "$source/scripts" "$copy" || exit 1
-if [ $# -eq 6 ]; then
-  sed -i -f "$6" "$copy/$5" || exit 1
-  cmp -s "$copy/$5" "$source/$5" && { echo "the fault $6 changes nothing in $5"; exit 1; }
-fi
+# plant: the planted fault, if any, in the copy's file.
+planted_file=${5:-} planted_fault=${6:-}
+plant() {
+  [ -n "$planted_fault" ] || return 0
+  sed -i -f "$planted_fault" "$copy/$planted_file" || exit 1
+  cmp -s "$copy/$planted_file" "$source/$planted_file" &&
+    { echo "the fault $planted_fault changes nothing in $planted_file"; exit 1; }
+}
+plant
 
 # alive PID: PID runs, and is no zombie (a container's first process may
 # never reap what it inherits). all_gone PID...: none of them runs.
@@ -390,8 +398,52 @@ EOF
   ! grep -q good "$marks/workflows" || fail "leg_workflows ran the preset good after bad failed"
 }
 
+# The leg scripts user-build and version-bump, on a stand-in project of one probe test per
+# area of the real legs, run by the copy's scripts (tables_copy's): each passes; each fails,
+# saying why, where a probe leaves a file in TMPDIR (user-build) or an area has no test. The
+# settings user-build promises are checked by the leg where its builder runs.
+script_legs_part() {
+  local status out
+  tables_copy "$source" "$copy" && writable_copy "$source/include" "$source/debian" "$copy" || exit 1
+  plant
+  cat >"$copy/CMakeLists.txt" <<'EOF'
+cmake_minimum_required(VERSION 3.18)
+project(stand_in NONE)
+enable_testing()
+set(areas verdicts header binary abi configure example consumers repository packaging memcheck)
+list(REMOVE_ITEM areas "$ENV{STAND_IN_SKIP}")
+foreach(area IN LISTS areas)
+  add_test(NAME ${area}_probe COMMAND sh -c "[ -z \"$STAND_IN_LEAVE\" ] || touch \"$TMPDIR/left\"")
+  set_tests_properties(${area}_probe PROPERTIES LABELS ${area})
+endforeach()
+foreach(part MAJOR MINOR PATCH)
+  file(STRINGS include/odbc_installer.h line REGEX "^#define ODBC_INSTALLER_VERSION_${part} ")
+  string(REGEX MATCH "[0-9]+" ${part} "${line}")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/libodbc_installer.so.${MAJOR}.${MINOR}.${PATCH} "")
+EOF
+  # leg_says LEG STATUS WORDS [VAR=VALUE...]: the leg, with the stand-in's settings, exits
+  # with STATUS, saying WORDS.
+  leg_says() {
+    local leg=$1 expected=$2 words=$3
+    shift 3
+    out=$(cd "$copy" && env "$@" bash "scripts/legs/$leg.sh" 2>&1 </dev/null)
+    status=$?
+    if [ "$status" -ne "$expected" ] || ! says "$words" "$out"; then
+      fail "$leg ${*:-as it stands} exited with $status, not $expected saying: $words"
+      printf "%s\n" "$out" | tail -5
+    fi
+  }
+  leg_says user-build 0 "every test but the slow ones passes and TMPDIR is left empty"
+  leg_says user-build 1 "the tests left this in TMPDIR" STAND_IN_LEAVE=yes
+  leg_says user-build 1 "the area memcheck ran no test" STAND_IN_SKIP=memcheck
+  leg_says version-bump 0 "every test run passes"
+  leg_says version-bump 1 "the area memcheck ran no test" STAND_IN_SKIP=memcheck
+}
+
 case $part in
   runner) runner_part ;;
+  script_legs) script_legs_part ;;
   legs) legs_part ;;
   jobs) jobs_part ;;
   packages) packages_part ;;
