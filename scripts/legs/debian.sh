@@ -1,58 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # debian.sh
-# The debian leg: the packages built and checked as Debian's packaging
-# teams check a package on every push, on the release the changelog names
-# (unstable is sid). From the source package of scripts/package.sh it
-# builds in clean chroots of that release (amd64 and native i386, the tests
-# run, and arm64 cross-built in an amd64 one), and once more in a clean
-# trixie chroot; runs that release's lintian on the source upload, on each
-# binary upload and on the full amd64 upload (source and binaries
-# together, as a sponsor checks one), blhc on every build log, each
-# autopkgtest alone (amd64) and all together (i386), piuparts, and
-# reprotest on the .dsc (built with the nocheck profile); installs the
-# amd64 and i386 packages side by side in one clean chroot and purges them,
-# recording what it finds there after each (build/debian/coinstall/). Two
-# nocheck builds, one by the build option alone and one by the build
-# profile alone, are made in a bookworm chroot that has only the build
-# dependencies of the nocheck profile, whose installed packages it records
-# (build/debian/nocheck-installed.txt): bookworm's debhelper, unlike sid's,
-# does not turn the tests off by itself, so there debian/rules is tested.
-# The source package is made in a git checkout of the work tree as it
-# stands, and again after build products, untracked files and an
-# uncommitted change are added; by dpkg-buildpackage -S in that built
-# checkout; outside git, and inside another repository. Each variant is
-# kept in build/debian/source-variants/<variant>/.
-# What it built and recorded is then judged by the packaging area of
-# tests/ (tests/packaging/, label packaging), run by ctest in a configure
-# of the sources that names build/debian (ODBC_INSTALLER_DEBIAN_PACKAGES),
-# as the step `packaging`, once the side-by-side install has ended: each
-# build's packages (fields, files, the libraries, the symbols file,
-# pkg-config), the nocheck builds against the checked one (the library
-# compiled alone, the same files shipped) and their chroot (GoogleTest not
-# installed), the side-by-side install (each architecture's libraries
-# installed, nothing of the packages left after the purge), and the
-# source package's variants (the same bytes, no build product or
-# untracked file in them). The leg's own steps assert nothing of their
-# own: those of lintian, blhc, autopkgtest, piuparts and reprotest read
-# those checkers' verdicts, and every other fails only when one of its
-# commands does.
-#
-# lintian is given three tags to leave out on its command line, each one
-# that cannot be mended here: initial-upload-closes-no-bugs (a first upload
-# closes the bug that announced the package in Debian, and there is no such
-# bug to name), package-uses-old-debhelper-compat-version (compat 13 is the
-# newest level bookworm's debhelper offers as stable: it provides no
-# debhelper-compat (= 14), so the package would no longer build there) and
-# debian-watch-file-is-missing (the releases are made from this tree by
-# scripts/package.sh and published on no site a watch file could read).
-#
-# It runs as root on Debian and installs the tools it lacks. The chroots
-# come from the machine's own apt sources (scripts/lib/suite_sources.sh).
-# Packages and reports go to build/debian/, the log of each step to
-# build/logs/debian/<step>.log; the chroots live in a temporary folder that
-# goes, with every mount made in it, when the leg ends, also
-# when it fails. Any failed step fails the leg, by name.
+# The debian leg (cmake/legs.txt says what it proves): the packages of scripts/package.sh built
+# in clean chroots of the changelog's release and of the others its steps name, checked by
+# Debian's own tools, and judged by the packaging area (tests/packaging/) in the step
+# `packaging`, once every build and install has ended. Its steps assert nothing of their own:
+# each reads a checker's verdict or fails when one of its commands does.
+# As root on Debian; it installs the tools it lacks. Packages and reports go to build/debian/,
+# each step's log to build/logs/debian/<step>.log; the chroots, and every mount made in them,
+# go when the leg ends, also when it fails. A failed step fails the leg, by name.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.."
@@ -359,6 +315,11 @@ lintian_chroot() {
   fresh_chroot "$work/buildd-amd64.tar" "$work/lintian"
   in_chroot "$work/lintian" lintian
 }
+# Three tags, each one that cannot be mended here, are left out: initial-upload-closes-no-bugs
+# (a first upload closes the bug that announced the package in Debian, and there is none to
+# name), package-uses-old-debhelper-compat-version (compat 13 is the newest bookworm's
+# debhelper offers as stable) and debian-watch-file-is-missing (the releases are made from this
+# tree by scripts/package.sh and published on no site a watch file could read).
 lintian_run() {
   local tags status=0
   tags=$(ns "$work/lintian" chroot "$work/lintian" lintian --pedantic -I -E --display-experimental \

@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # distflags.sh
-# The distflags leg: each preset of its row in cmake/legs.txt in turn, every
-# one run whatever the one before did, and the leg fails naming the rows
-# that failed. ubuntu-lto takes Ubuntu's flags as its package builds get
-# them: dpkg-buildflags with LTO and every hardening feature, CPPFLAGS
-# folded into the compile flags as debhelper does (CMake does not read
-# CPPFLAGS), and the library's compile line must then carry each of them.
-# The others are their presets' workflows. After each, each area of the
-# row must have run tests.
+# The distflags leg (cmake/legs.txt): each of its presets in turn, every one run whatever the
+# one before did, each followed by its areas check; it fails naming the presets that failed.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
@@ -16,6 +10,9 @@ cd "$(dirname "$0")/../.." || exit 1
 source scripts/lib/legs.sh
 legs_read || exit 1
 
+# ubuntu-lto takes Ubuntu's flags as its package builds get them: dpkg-buildflags with LTO
+# and every hardening feature, CPPFLAGS folded into the compile flags as debhelper does (CMake
+# does not read CPPFLAGS), and the library's compile line must then carry each of them.
 # CMake takes the flags from the environment at a fresh configure; the
 # build and the tests then run from its cache alone.
 ubuntu_lto() {

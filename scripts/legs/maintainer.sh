@@ -1,18 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # maintainer.sh
-# The tests on a maintainer's own machine, where much else is already
-# there: in a mount namespace of its own (as root), another copy of the
-# library installed in /usr/local (a planted one, whose function answers
-# TRUE to every name, whose header stops any compile that includes it,
-# and whose CMake package stops any configure that finds it), named by
-# PKG_CONFIG_PATH and CMAKE_PREFIX_PATH too, TMPDIR on a noexec file
-# system, and a Ninja Multi-Config build from a folder reached through a
-# symlink. In Debug and in Release every test but the slow ones must pass,
-# and each area of the leg's row in cmake/legs.txt must have run its tests
-# (scripts/lib/areas.sh). A test that takes the installed copy for the
-# build's fails there. The mounts go with the namespace, the work folder
-# (below /var/tmp) when the leg ends, whatever happened; each
+# The maintainer leg (cmake/legs.txt says what it proves), as root, in a mount namespace of its
+# own: Debug, then Release, each built and tested, then its areas check. The mounts go with the
+# namespace, the work folder (below /var/tmp) when the leg ends, whatever happened; each
 # configuration's last test log is kept in build/logs/maintainer/.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"

@@ -1,22 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # proof.sh
-# The proof leg: the proof of tests/proof/ (CBMC, which bookworm does not
-# package) in a clean amd64 buildd chroot of Debian 13 (trixie,
-# scripts/lib/releases.sh) made by mmdebstrap from
-# the machine's own apt sources (scripts/lib/suite_sources.sh), with cbmc,
-# g++ (multilib, for the 32-bit data models), CMake and GoogleTest put in
-# by mmdebstrap. Inside, scripts/proof/in_chroot.sh configures the project
-# as it is in the work tree with ODBC_INSTALLER_PROOF=ON and runs ctest's `proof`
-# label on every core: each harness on each of the four data models, and
-# each planted fault, which must be refused with a counterexample. Any
-# failed test fails the leg, and so does an area of the leg's row in
-# cmake/legs.txt that ran no test. The whole log stays in
-# build/logs/proof/chroot.log;
-# the leg prints ctest's results and the time taken. It runs as root on
-# Debian and installs mmdebstrap if it lacks it; the chroot and every
-# mount go when the leg ends, also when it fails or is interrupted
-# (scripts/lib/chroot_leg.sh).
+# The proof leg (cmake/legs.txt says what it proves): ctest's `proof` label, on every core, in
+# a clean trixie chroot (scripts/lib/releases.sh; bookworm has no cbmc) made by mmdebstrap
+# from the machine's own apt sources, with the sources as they are in the work tree
+# (scripts/proof/in_chroot.sh), then its areas check. The whole log stays in
+# build/logs/proof/chroot.log. As root on Debian; it installs mmdebstrap if it lacks it; the
+# chroot and every mount go when the leg ends, also when it fails or is interrupted.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1

@@ -1,29 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # releases.sh [RELEASE...]
-# The releases leg: the project built and tested as a user of another
-# Debian release builds it, each release in a clean amd64 buildd chroot
-# made by mmdebstrap from the machine's own apt sources
-# (scripts/lib/suite_sources.sh), with that release's compiler, CMake,
-# GoogleTest and analyzers (the names: scripts/lib/releases.sh):
-#   trixie, sid  the x86_64 and i686 legs as their rows in cmake/legs.txt
-#                say, run inside the chroot, which installs what they need
-#   bullseye     CMake 3.18, too old for the presets: the plain configure,
-#                build and ctest with warnings as errors, every tool
-#                required and the static library on, then a parent project
-#                that adds the library by add_subdirectory; each area of
-#                this leg's row must have run tests. No i386 row:
-#                the machine's bullseye security source lacks the
-#                libc6:i386 that matches its amd64 libc6.
-# The project goes in as it is in the work tree
-# (scripts/releases/in_chroot.sh runs there). The chroots run side by side, one per two cores (at least one,
-# at most one a release), each with its share of the cores; each
-# prints its tool versions with its results, and its whole log stays in
-# build/logs/releases/<release>.log. It runs as root on Debian and installs mmdebstrap if it
-# lacks it. Any failed release fails the leg, by name; every chroot and
-# mount goes when the leg ends, also when it fails or is interrupted
-# (scripts/lib/chroot_leg.sh).
-# Naming releases runs those alone.
+# The releases leg (cmake/legs.txt says what it proves): each release (scripts/lib/releases.sh)
+# in a clean amd64 chroot made by mmdebstrap from the machine's own apt sources, the sources as
+# they are in the work tree (scripts/releases/in_chroot.sh runs there), the chroots side by
+# side, one per two cores. Each release's log stays in build/logs/releases/<release>.log. As
+# root on Debian; it installs mmdebstrap if it lacks it. A failed release fails the leg, by
+# name; every chroot and mount goes when the leg ends. Naming releases runs those alone.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 - "[RELEASE...]" "$@"
 cd "$(dirname "$0")/../.." || exit 1
@@ -34,6 +17,8 @@ export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 # shellcheck source=scripts/lib/releases.sh
 source scripts/lib/releases.sh
 releases=("$oldoldstable" "$stable" "$unstable")
+# bullseye's CMake, 3.18, is too old for the presets: there the plain build and a parent
+# project, and no i386 build (its security source lacks the libc6:i386 of its amd64 libc6).
 declare -A what=([$oldoldstable]=plain [$stable]=legs [$unstable]=legs)
 # shellcheck source=scripts/lib/legs.sh
 source scripts/lib/legs.sh

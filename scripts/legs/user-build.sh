@@ -1,23 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # user-build.sh
-# The tests as a distribution's package build or a user runs them, away
-# from everything the presets hold steady: a plain build with warnings as
-# errors, every tool required and the static library too, configured with
-# Ninja, of a copy of the sources that the builder cannot write, by a user
-# other than root (nobody, when run as root; else the caller), from a
-# build folder whose path holds a blank and a non-ASCII byte, in the
-# tr_TR.UTF-8 locale, where [a-z] does not match i and [A-Z] not I, with
-# HOME and TMPDIR folders of that user's own. Every test but the slow ones
-# must pass, each area of the leg's row in cmake/legs.txt must have run
-# tests (scripts/lib/areas.sh), and TMPDIR must be empty at the end.
-# The locale is compiled into the work folder (localedef, from the
-# locales package), so the system's locales are left as they are. The
-# work folder, under /var/tmp so that the other user can reach it, is
-# removed at the end whatever happened; the last test run's log is kept in
-# build/logs/user-build/LastTest.log and, when a test failed, the build
-# folder with the work folders of the checks that failed in
-# build/logs/user-build/build.
+# The user-build leg (cmake/legs.txt says what it proves): a plain build of a copy of the
+# sources, as the user nobody when run as root (else as the caller), checked to have the
+# settings its leg promises, then every test but the slow ones, its areas check, and TMPDIR
+# empty. The work folder (below /var/tmp, which the builder can reach) goes at the end; the
+# last test log is kept in build/logs/user-build/, with the build folder when a test failed.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/../.." || exit 1
@@ -46,6 +34,8 @@ mkdir -p "$user/home" "$user/tmp" "${build%/*}" || exit 1
 [ "${#as_user[@]}" -eq 0 ] || chown -R nobody:nogroup "$user" || exit 1
 
 bash scripts/copy_sources.sh "$root" "$work/src" && chmod -R a-w,a+rX "$work/src" || exit 1
+# tr_TR.UTF-8, where [a-z] does not match i nor [A-Z] I, compiled into the work folder so that
+# the system's locales are left as they are.
 mkdir -p "$work/locale" && localedef -i tr_TR -f UTF-8 "$work/locale/tr_TR.UTF-8" 2>/dev/null ||
   [ -e "$work/locale/tr_TR.UTF-8/LC_CTYPE" ] ||
   { echo "localedef could not make tr_TR.UTF-8 (Debian package locales)"; exit 1; }

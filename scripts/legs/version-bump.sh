@@ -1,18 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # version-bump.sh [CMAKE_ARG...]
-# The version is written once, in the public header's macros, and the
-# Debian changelog's newest entry is checked against it. In a copy of the
-# sources under build/version-bump this raises the minor and patch numbers
-# there and in the changelog, to two digits each, then configures the copy
-# as the test legs do (warnings as errors, every tool required, the static
-# library too), builds it and runs every test but the slow ones (memcheck's
-# runs of the programs, the flag table, the 4 GiB name: the version plays no
-# part in them, and the x86_64 leg runs them with the same compiler): all
-# must pass (ctest's output kept in build/logs/version-bump/ctest.log),
-# each area of the leg's row in cmake/legs.txt must have run
-# tests (scripts/lib/areas.sh), and the library's file is named after the
-# new version.
+# The version-bump leg (cmake/legs.txt says what it proves): in a copy of the sources under
+# build/version-bump, the version raised in the header's macros and the changelog, the copy
+# built and tested (every test but the slow ones, ctest's output in
+# build/logs/version-bump/ctest.log), its areas check, and the library named after the version.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 0 - "[CMAKE_ARG...]" "$@"
 cd "$(dirname "$0")/../.." || exit 1
@@ -42,6 +34,8 @@ cmake -S "$copy" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DODBC_INSTALLE
   -DODBC_INSTALLER_STATIC=ON "$@" || exit 1
 cmake --build "$build" || exit 1
 logs=$PWD/$(leg_log_folder version-bump) || exit 1
+# The slow tests (memcheck's runs, the flag table, the 4 GiB name) have no part the version
+# plays in, and the x86_64 leg runs them with the same compiler.
 (cd "$build" && ctest --output-on-failure --no-tests=error -LE slow --output-log "$logs/ctest.log") || exit 1
 [ -f "$build/libodbc_installer.so.$new" ] ||
   { echo "the build holds no libodbc_installer.so.$new"; exit 1; }
