@@ -94,7 +94,8 @@ int main(int argc, char **argv)
     for (k = 0; k < RULES_RESERVED_COUNT; ++k) {
         if (!seen[(unsigned char)rules_reserved[k]]) {
             char text[16];
-            sprintf(text, "0x%02X '%c'", (unsigned)(unsigned char)rules_reserved[k], rules_reserved[k]);
+            const unsigned char byte = (unsigned char)rules_reserved[k];
+            sprintf(text, "0x%02X '%c'", (unsigned)byte, rules_reserved[k]);
             fail(argv[1], 0, "a reserved byte is missing", text);
         }
     }
