@@ -32,7 +32,9 @@ static void judge(const unsigned char *name, size_t length, const unsigned char 
     const BOOL verdict = SQLValidDSN((const char *)name);
     size_t i;
     __CPROVER_assert(verdict == 0 || verdict == 1, "the verdict is exactly 0 or 1");
-    __CPROVER_assert(verdict == rules_verdict((const char *)name, length),
+    /* Judged on the harness's copy: a library that writes the name must
+     * fail on that, not on a verdict of bytes it wrote. */
+    __CPROVER_assert(verdict == rules_verdict((const char *)before, length),
                      "the verdict is the rules' verdict");
     for (i = 0; i <= length; ++i) {
         __CPROVER_assert(name[i] == before[i], "the name is not written");
