@@ -3,10 +3,11 @@
  * libFuzzer target for SQLValidDSN. The input up to its first NUL becomes
  * a heap block of exactly that length plus the terminator, so that
  * AddressSanitizer catches a read past it. The verdict is compared with the
- * rule written out here on its own; errno and the name's bytes must come
- * back unchanged.
+ * rules' (tests/lib/rules.h, the tests' one header of them); errno and the
+ * name's bytes must come back unchanged.
  */
 #include "odbc_installer.h"
+#include "../tests/lib/rules.h"
 
 #include <errno.h>
 #include <stddef.h>
@@ -14,24 +15,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-/* The rule: 1 to 32 bytes, none of them reserved. */
-enum { shortest = 1, longest = 32 };
-static const unsigned char reserved[] = {
-    '[', ']', '{', '}', '(', ')', ',', ';', '?', '*', '=', '!', '@', '\\',
-};
-
-static int expected_verdict(const unsigned char *name, size_t length)
-{
-    size_t i, r;
-    if (length < shortest || length > longest)
-        return 0;
-    for (i = 0; i < length; ++i)
-        for (r = 0; r < sizeof reserved; ++r)
-            if (name[i] == reserved[r])
-                return 0;
-    return 1;
-}
 
 static void fail(const char *what, int got, int wanted)
 {
@@ -74,8 +57,8 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     name[length] = '\0';
 
     verdict = checked_call(name);
-    if (verdict != expected_verdict(data, length))
-        fail("verdict", verdict, expected_verdict(data, length));
+    if (verdict != rules_verdict((const char *)data, length))
+        fail("verdict", verdict, rules_verdict((const char *)data, length));
     if ((length && memcmp(name, data, length) != 0) || name[length] != '\0')
         fail("the name's bytes changed", 1, 0);
 

@@ -60,6 +60,25 @@ typedef int BOOL;
 
 typedef char bool_is_four_bytes[sizeof(BOOL) == 4 ? 1 : -1];
 
+/* TRUE, FALSE and SQL_MAX_DSN_LENGTH are of type int, as a caller's int
+   arithmetic expects: written 32u, `n < SQL_MAX_DSN_LENGTH` is false for a
+   negative int n. C89 and C99 have no way to name a type; there the
+   constants must be as wide as an int and above -1. */
+#if defined(__cplusplus)
+template <typename T> struct header_check_int { enum { yes = 0 }; };
+template <> struct header_check_int<int> { enum { yes = 1 }; };
+template <typename T> char (&header_check_type(T))[header_check_int<T>::yes + 1];
+#define HEADER_CHECK_IS_INT(x) (sizeof header_check_type(x) == 2)
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define HEADER_CHECK_IS_INT(x) _Generic((x), int: 1, default: 0)
+#else
+#define HEADER_CHECK_IS_INT(x) (sizeof(x) == sizeof(int) && -1 < (x))
+#endif
+typedef char constants_are_int[HEADER_CHECK_IS_INT(TRUE) && HEADER_CHECK_IS_INT(FALSE) &&
+                                       HEADER_CHECK_IS_INT(SQL_MAX_DSN_LENGTH)
+                                   ? 1
+                                   : -1];
+
 BOOL header_check_call(const char *dsn);
 
 BOOL header_check_call(const char *dsn)

@@ -7,7 +7,7 @@
  */
 #include "odbc_installer.h"
 #include "data_model.h"
-#include "rules.h"
+#include "../lib/rules.h"
 
 #include <stdint.h>
 #include <stdlib.h>
@@ -47,7 +47,7 @@ int main(void)
     proof_data_model();
     name_length = nondet_size();
     /* A name and its NUL fit in memory. */
-    __CPROVER_assume(name_length > RULES_LONGEST_NAME && name_length < SIZE_MAX);
+    __CPROVER_assume(name_length > RULES_LONGEST && name_length < SIZE_MAX);
     name = malloc(0);
     __CPROVER_assume(name != NULL);
 

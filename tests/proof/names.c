@@ -10,13 +10,13 @@
  */
 #include "odbc_installer.h"
 #include "data_model.h"
-#include "rules.h"
+#include "../lib/rules.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 /* The first too long name is the longest one looked at. */
-#define LONGEST (RULES_LONGEST_NAME + 1)
+#define LONGEST (RULES_LONGEST + 1)
 
 size_t nondet_size(void);
 unsigned char nondet_byte(void);
@@ -32,7 +32,10 @@ static void judge(const unsigned char *name, size_t length, const unsigned char 
     const BOOL verdict = SQLValidDSN((const char *)name);
     size_t i;
     __CPROVER_assert(verdict == 0 || verdict == 1, "the verdict is exactly 0 or 1");
-    __CPROVER_assert(verdict == rules_verdict(name, length), "the verdict is the rules' verdict");
+    /* Judged on the harness's copy: a library that writes the name must
+     * fail on that, not on a verdict of bytes it wrote. */
+    __CPROVER_assert(verdict == rules_verdict((const char *)before, length),
+                     "the verdict is the rules' verdict");
     for (i = 0; i <= length; ++i) {
         __CPROVER_assert(name[i] == before[i], "the name is not written");
     }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Verdicts of SQLValidDSN: the edge cases, every byte value, the same
-// buffer rewritten, and many threads at once. Expected values are written out here from the rules,
-// never taken from the library.
+// buffer rewritten, and many threads at once. Expected values are the
+// table's and the rules' (rules.h), never taken from the library.
 #include "odbc_installer.h"
 #include "edge_cases.h"
+#include "../lib/rules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,11 +22,6 @@ namespace {
 
 constexpr BOOL accepted = 1;
 constexpr BOOL refused = 0;
-
-bool is_reserved(unsigned char byte)
-{
-    return byte != 0 && std::strchr(edge_case_reserved, byte) != nullptr;
-}
 
 struct Case {
     const char *label;
@@ -99,9 +94,9 @@ TEST(EveryByte, IsRefusedExactlyWhenReserved)
 {
     for (int value = 0x01; value <= 0xFF; ++value) {
         const auto byte = static_cast<unsigned char>(value);
-        const BOOL expected = is_reserved(byte) ? refused : accepted;
         for (const edge_case_placement &place : edge_case_placements) {
             const std::string name = std::string(place.before) + static_cast<char>(byte) + place.after;
+            const BOOL expected = rules_verdict(name.data(), name.size()) != 0 ? accepted : refused;
             EXPECT_EQ(SQLValidDSN(name.c_str()), expected) << "byte " << hex(byte) << " " << place.where;
         }
     }

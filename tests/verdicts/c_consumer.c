@@ -5,46 +5,62 @@
  * and the verdicts of the edge cases and of every byte value. It needs no
  * C++ runtime, so it is the verdict test wherever the GoogleTest suites
  * cannot run (musl). The cases are the verdict programs' own table,
- * edge_cases.h. Given --labels, it also prints the label of each row of the
- * table as it checks it, so that a test can hold it to every row.
+ * edge_cases.h, and the verdict of each byte value the rules' (rules.h).
+ * Given --labels, it also prints the label of each row of the table as it
+ * checks it, so that a test can hold it to every row.
  */
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "odbc_installer.h"
 #include "edge_cases.h"
+#include "../lib/rules.h"
 
 /* Compile-time checks; an array of negative size stops the build. */
 typedef char bool_is_four_bytes[sizeof(BOOL) == 4 ? 1 : -1];
 typedef char bool_is_signed[(BOOL)-1 < 0 ? 1 : -1];
 typedef char true_is_one[TRUE == 1 ? 1 : -1];
 typedef char false_is_zero[FALSE == 0 ? 1 : -1];
-typedef char limit_is_32[SQL_MAX_DSN_LENGTH == 32 ? 1 : -1];
+typedef char limit_is_the_rules[SQL_MAX_DSN_LENGTH == RULES_LONGEST ? 1 : -1];
 
-/* Room for the longest name and its terminator. */
-static char name[EDGE_CASE_LONGEST + 1];
+static int failures = 0;
+static int checks = 0;
 
-static const char *build(const struct edge_case *c)
+/* A heap block of exactly LENGTH bytes and the terminator, so that a name
+ * of any length fits; the program stops if there is no room for it. */
+static char *room_for(size_t length)
 {
-    size_t length = 0;
+    char *name = malloc(length + 1);
+    if (name == NULL) {
+        printf("no memory for a name of %lu bytes\n", (unsigned long)length);
+        exit(1);
+    }
+    return name;
+}
+
+/* The row's name, PIECE TIMES times then TAIL, in a block of its own
+ * length; NULL for a null TAIL. */
+static char *build(const struct edge_case *c)
+{
+    const size_t piece = strlen(c->piece);
+    char *name, *end;
     unsigned long i;
 
     if (c->tail == NULL) {
         return NULL;
     }
-    for (i = 0; i < c->times; ++i) {
-        memcpy(name + length, c->piece, strlen(c->piece));
-        length += strlen(c->piece);
+    name = end = room_for(piece * c->times + strlen(c->tail));
+    for (i = 0; i < c->times; ++i, end += piece) {
+        memcpy(end, c->piece, piece);
     }
-    strcpy(name + length, c->tail);
+    strcpy(end, c->tail);
     return name;
 }
 
-static int failures = 0;
-static int checks = 0;
-
-static void expect(const char *label, const char *dsn, BOOL expected)
+/* LABEL and PLACE name the check in a failure's line. */
+static void expect(const char *label, const char *place, const char *dsn, BOOL expected)
 {
     BOOL got;
 
@@ -53,11 +69,11 @@ static void expect(const char *label, const char *dsn, BOOL expected)
     got = SQLValidDSN(dsn);
     ++checks;
     if (got != expected) {
-        printf("%s: SQLValidDSN gave %d, expected %d\n", label, (int)got, (int)expected);
+        printf("%s%s: SQLValidDSN gave %d, expected %d\n", label, place, (int)got, (int)expected);
         ++failures;
     }
     if (errno != ERANGE) {
-        printf("%s: SQLValidDSN changed errno to %d\n", label, errno);
+        printf("%s%s: SQLValidDSN changed errno to %d\n", label, place, errno);
         ++failures;
     }
 }
@@ -73,18 +89,26 @@ int main(int argc, char **argv)
         return 2;
     }
     for (i = 0; i < sizeof edge_cases / sizeof edge_cases[0]; ++i) {
+        char *name = build(&edge_cases[i]);
         if (labels) {
             printf("checked: %s\n", edge_cases[i].label);
         }
-        expect(edge_cases[i].label, build(&edge_cases[i]), edge_cases[i].expected ? TRUE : FALSE);
+        expect(edge_cases[i].label, "", name, edge_cases[i].expected ? TRUE : FALSE);
+        free(name);
     }
     for (byte = 0x01; byte <= 0xFF; ++byte) {
-        const BOOL expected = strchr(edge_case_reserved, byte) != NULL ? FALSE : TRUE;
-        char label[40];
         for (i = 0; i < sizeof edge_case_placements / sizeof edge_case_placements[0]; ++i) {
-            sprintf(name, "%s%c%s", edge_case_placements[i].before, byte, edge_case_placements[i].after);
-            sprintf(label, "byte 0x%02X %s", (unsigned)byte, edge_case_placements[i].where);
-            expect(label, name, expected);
+            const struct edge_case_placement *place = &edge_case_placements[i];
+            const size_t before = strlen(place->before);
+            const size_t length = before + 1 + strlen(place->after);
+            char *name = room_for(length);
+            char label[sizeof "byte 0xFF "];
+            memcpy(name, place->before, before);
+            name[before] = (char)byte;
+            strcpy(name + before + 1, place->after);
+            sprintf(label, "byte 0x%02X ", (unsigned)byte);
+            expect(label, place->where, name, rules_verdict(name, length) ? TRUE : FALSE);
+            free(name);
         }
     }
     printf("%d checks, %d wrong\n", checks, failures);

@@ -5,6 +5,9 @@
  * to 32 bytes holding none of the fourteen reserved characters is accepted
  * (1), anything else is refused (0), a null pointer and the empty string
  * included. Plain C89, so that the C program reads it as the C++ ones do.
+ * A row may be of any length: each program builds its names at run time,
+ * of the length the row gives. The rules themselves, for the checks that
+ * judge names of their own making, are ../lib/rules.h.
  */
 #ifndef ODBC_INSTALLER_TESTS_EDGE_CASES_H
 #define ODBC_INSTALLER_TESTS_EDGE_CASES_H
@@ -19,9 +22,6 @@ struct edge_case {
     const char *tail;
     int expected;
 };
-
-/* The longest name below, in bytes. */
-#define EDGE_CASE_LONGEST 65537UL
 
 static const struct edge_case edge_cases[] = {
     {"null_pointer", "", 0, 0, 0},
@@ -71,13 +71,10 @@ static const struct edge_case edge_cases[] = {
     {"long_65537", "x", 65537, "", 0},
 };
 
-/* The reserved characters, from the rules: [ ] { } ( ) , ; ? * = ! @ \ */
-static const char edge_case_reserved[] = "[]{}(),;?*=!@\\";
-
 /* Where the every-byte checks put each byte value 0x01 to 0xFF: between
  * BEFORE and AFTER, as the whole name and at the first, a middle and the
  * last place of an acceptable one, so that a missing or an extra reserved
- * byte shows. */
+ * byte shows. The verdict each name should get is rules_verdict's. */
 struct edge_case_placement {
     const char *where;
     const char *before;
