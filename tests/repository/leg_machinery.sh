@@ -151,7 +151,7 @@ EOF
 chmod +x "$work/bin"/*
 
 runner_part() {
-  local legs expected lines out line runner sleeper before
+  local runner sleeper before option out err
   PATH=${cmake%/*}:$PATH
   # The stand-in legs, each a script row, and an area of their own, which
   # the table's reader wants named; no package to install.
@@ -171,27 +171,79 @@ EOF
   printf '%s\n' 'echo "passes passes"' >"$copy/scripts/legs/passes.sh"
   printf '%s\n' 'install_missing() { return 0; }' >"$copy/scripts/lib/packages.sh"
 
-  # The legs run | the run's exit status | lines it must print, separated by ;
-  while IFS='|' read -r legs expected lines; do
-    before=$failures
+  # read_as_times: the output with each time ("0 s", "3 min 12 s") written
+  # TIME and each run of blanks one blank, as runs reads its lines.
+  read_as_times() { sed -E 's/\b[0-9]+ (min [0-9]+ )?s\b/TIME/g; s/ +/ /g'; }
+  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS and
+  # prints each LINE, and ends with a line a leg, in the order run, with its
+  # status and time.
+  runs() {
+    local legs=$1 expected=$2 out read_out summary line before=$failures
+    shift 2
     # shellcheck disable=SC2086 # the legs, a word each
     out=$(bash "$copy/scripts/test.sh" $legs 2>&1)
     status=$?
     [ "$status" -eq "$expected" ] || fail "scripts/test.sh $legs exited with $status, not $expected"
-    IFS=';' read -ra lines <<<"$lines"
-    for line in "${lines[@]}"; do
-      grep -Fqx -- "$line" <<<"$out" || fail "scripts/test.sh $legs does not print the line: $line"
+    read_out=$(read_as_times <<<"$out")
+    for line; do
+      grep -Fqx -- "$(read_as_times <<<"$line")" <<<"$read_out" ||
+        fail "scripts/test.sh $legs does not print the line: $line"
     done
+    summary=$(sed -n '/^== legs run, in order:$/,/^[^ ]/{/^ /p;}' <<<"$read_out")
+    [ "$(awk '{ print $1 }' <<<"$summary" | paste -sd ' ')" = "$legs" ] ||
+      fail "scripts/test.sh $legs does not sum up each leg run, in order: $summary"
+    grep -Evx ' [a-z]+ (passed|failed with exit status [0-9]+) in TIME' <<<"$summary" &&
+      fail "scripts/test.sh $legs sums up a leg without its status and time"
     if [ "$expected" -eq 0 ] && grep -q '^failed legs:' <<<"$out"; then
       fail "scripts/test.sh $legs names failed legs"
     fi
     [ "$failures" -eq "$before" ] || printf '%s\n' "$out"
-  done <<'ROWS'
-quick passes|0|== leg: quick, beside the legs above, ended with exit status 0;legs: 2 passed, 0 failed
-fails passes|1|== leg: fails, beside the legs above, ended with exit status 3;failed legs: fails;legs: 1 passed, 1 failed
-quick fails passes|1|failed legs: fails;legs: 2 passed, 1 failed
-passes fails|1|failed legs: fails;legs: 1 passed, 1 failed
-ROWS
+  }
+  # Each leg's place among the legs run where it starts and ends, beside the
+  # others or in turn, its status and time where it ends, and in the summary.
+  runs "quick passes" 0 \
+    "== leg 1/2: quick, beside the legs after it (passes at once, beside the legs after it); log: build/logs/quick/leg.log, shown when it ends" \
+    "== leg 2/2: passes (passes at once, in turn); log: build/logs/passes/leg.log" \
+    "== leg 2/2: passes passed in TIME" \
+    "== leg 1/2: quick, beside the legs above, passed in TIME" \
+    "  quick  passed in TIME" \
+    "  passes  passed in TIME" \
+    "legs: 2 passed, 0 failed"
+  runs "fails passes" 1 \
+    "== leg 1/2: fails, beside the legs above, failed with exit status 3 in TIME" \
+    "  fails  failed with exit status 3 in TIME" \
+    "failed legs: fails" \
+    "legs: 1 passed, 1 failed"
+  runs "quick fails passes" 1 \
+    "== leg 2/3: fails, beside the legs after it (fails with status 3, beside the legs after it); log: build/logs/fails/leg.log, shown when it ends" \
+    "== leg 1/3: quick, beside the legs above, passed in TIME" \
+    "== leg 2/3: fails, beside the legs above, failed with exit status 3 in TIME" \
+    "== leg 3/3: passes passed in TIME" \
+    "failed legs: fails" \
+    "legs: 2 passed, 1 failed"
+  runs "passes fails" 1 \
+    "== leg 1/2: passes passed in TIME" \
+    "== leg 2/2: fails (fails with status 3, beside the legs after it); log: build/logs/fails/leg.log" \
+    "== leg 2/2: fails failed with exit status 3 in TIME" \
+    "  passes  passed in TIME" \
+    "  fails  failed with exit status 3 in TIME" \
+    "failed legs: fails" \
+    "legs: 1 passed, 1 failed"
+
+  # A malformed table: every way of reading it fails, saying so, and prints
+  # no list.
+  cp "$copy/cmake/legs.txt" "$work/legs.txt" || exit 1
+  echo 'broken | - | script' >>"$copy/cmake/legs.txt"
+  for option in --list --describe --packages --help; do
+    out=$(bash "$copy/scripts/test.sh" "$option" 2>"$work/err")
+    status=$?
+    err=$(cat "$work/err")
+    [ "$status" -ne 0 ] || fail "scripts/test.sh $option, on a malformed table, exited with 0"
+    [ -z "$out" ] || fail "scripts/test.sh $option, on a malformed table, printed: $out"
+    says "cmake/legs.txt could not be read" "$err" ||
+      fail "scripts/test.sh $option, on a malformed table, does not say it could not be read: $err"
+  done
+  cp "$work/legs.txt" "$copy/cmake/legs.txt" || exit 1
 
   # A TERM to the runner while the leg beside the others sleeps.
   before=$failures
