@@ -118,9 +118,11 @@ trap 'status=$?; end_sleepers; (exit "$status"); remove_work' EXIT
 
 # The stand-ins of the tools the installer and the chroot legs call, on
 # PATH for those parts: root's id; dpkg of an amd64 machine; dpkg-query,
-# which knows the packages that apt-get has installed; apt-get, whose
-# install takes the folder busy/ while it runs, notes in overlap that it
-# found it taken, and holds on until the check creates release.
+# which knows the packages of $marks/installed ("NAME ARCH" lines) and
+# answers for NAME:ARCH with that architecture's alone, as dpkg-query does;
+# apt-get, which installs what it is asked but zz-unknown, and whose install
+# takes the folder busy/ while it runs, notes in overlap that it found it
+# taken, and holds on until the check creates release.
 cat >"$work/bin/id" <<'EOF'
 #!/bin/sh
 [ "$*" = -u ] && echo 0
@@ -129,24 +131,38 @@ cat >"$work/bin/dpkg" <<'EOF'
 #!/bin/sh
 case $1 in
   --print-architecture) echo amd64 ;;
-  --print-foreign-architectures) ;;
+  --print-foreign-architectures | --add-architecture) ;;
   *) exit 1 ;;
 esac
 EOF
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/bin/sh
-for name; do :; done
-grep -qx -- "$name" "$marks/installed" 2>/dev/null || exit 1
-echo "all installed"
+for query; do :; done
+name=${query%%:*} arch=
+case $query in *:*) arch=${query#*:} ;; esac
+case $* in *Architecture*) format='%s installed\n' ;; *) format='installed\n' ;; esac
+touch "$marks/installed"
+awk -v name="$name" -v arch="$arch" '$1 == name && (arch == "" || $2 == arch) { print $2 }' "$marks/installed" |
+  xargs -r printf "$format" | grep .
 EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/bin/sh
 [ "$1" = install ] || exit 0
+echo "$*" >>"$marks/apt-get.log"
 mkdir "$marks/busy" 2>/dev/null || echo "apt-get install found another running" >>"$marks/overlap"
 tries=300
 until [ -e "$marks/release" ] || [ "$tries" -eq 0 ]; do tries=$((tries - 1)); sleep 0.1; done
 rmdir "$marks/busy" 2>/dev/null
-for name; do case $name in -*) ;; *) echo "$name" >>"$marks/installed" ;; esac; done
+status=0
+for name; do
+  case $name in
+    -*) ;;
+    zz-unknown) echo "E: Unable to locate package $name" >&2; status=100 ;;
+    *:*) echo "${name%%:*} ${name#*:}" >>"$marks/installed" ;;
+    *) echo "$name amd64" >>"$marks/installed" ;;
+  esac
+done
+exit "$status"
 EOF
 chmod +x "$work/bin"/*
 
@@ -317,7 +333,7 @@ ROWS
 }
 
 packages_part() {
-  local first second status
+  local first second status held asked expected apt said out got
   PATH=$work/bin:$PATH
   export packages_lock=$work/lock
   : >"$packages_lock"
@@ -345,7 +361,30 @@ packages_part() {
     [ "$status" -eq 0 ] || { fail "the $run install_missing exited with $status"; cat "$marks/$run.log"; }
   done
   [ ! -e "$marks/overlap" ] || fail "two install_missing ran apt-get install at once"
-  [ "$(grep -cx zz-tool "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
+  [ "$(grep -cx 'zz-tool amd64' "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
+
+  # What dpkg holds | the packages asked for | install_missing's status |
+  # what apt-get is asked for (- for nothing) | what install_missing says.
+  # NAME:i386 is not the machine's NAME, and what apt-get leaves out fails,
+  # however apt-get ends.
+  while IFS='|' read -r held asked expected apt said; do
+    printf '%s\n' "$held" | tr ',' '\n' | sed '/^$/d' >"$marks/installed"
+    rm -f "$marks/apt-get.log"
+    # shellcheck disable=SC2086 # the packages, a word each
+    out=$(source "$copy/scripts/lib/packages.sh" && install_missing $asked 2>&1)
+    status=$?
+    [ "$status" -eq "$expected" ] ||
+      fail "install_missing $asked, with dpkg holding '$held', returned $status, not $expected: $out"
+    got=$(sed 's/.* --no-install-recommends //' "$marks/apt-get.log" 2>/dev/null)
+    [ "${got:--}" = "$apt" ] ||
+      fail "install_missing $asked, with dpkg holding '$held', asked apt-get for '${got:--}', not '$apt'"
+    says "$said" "$out" || fail "install_missing $asked does not say '$said': $out"
+  done <<'ROWS'
+zz-tool amd64,zz-data all|zz-tool zz-data|0|-|
+zz-lib amd64|zz-lib:i386 zz-lib|0|zz-lib:i386|== installing: zz-lib:i386
+zz-lib i386|zz-lib|0|zz-lib|== installing: zz-lib
+|zz-tool zz-unknown|1|zz-tool zz-unknown|not installed after apt-get install: zz-unknown
+ROWS
 }
 
 chroot_leg_part() {
