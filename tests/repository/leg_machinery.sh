@@ -32,11 +32,9 @@
 # the check must then fail, saying what broke. Whatever a case leaves
 # sleeping goes when the check ends.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ $# -eq 4 ] || [ $# -eq 6 ] ||
-  { echo "usage: $0 CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 6 "CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" "$@"
+[ $# -ne 5 ] || usage_error "a FILE without its FAULT"
 cmake=$1 source=$2 part=$4
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
@@ -449,6 +447,6 @@ case $part in
   jobs) jobs_part ;;
   packages) packages_part ;;
   chroot_leg) chroot_leg_part ;;
-  *) echo "$0: no part named $part" >&2; exit 2 ;;
+  *) usage_error "no part named $part" ;;
 esac
 finish "the $part part of the legs' machinery takes its failure paths as it must"

@@ -8,6 +8,8 @@
 # check reads a copy of docs/testing.md changed by the sed script in
 # SED_FILE, a planted fault it must refuse.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 4 "[--plant SED_FILE] CMAKE SOURCE_DIR" "$@"
 plant=
 if [ "${1:-}" = --plant ]; then
   plant=$2

@@ -13,10 +13,11 @@
 # failure's output, and every workflow end in a test step
 # (preset_settings.cmake); copies that break either must be refused.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "CMAKE SOURCE_DIR WORK_DIR PRESET..." "$@"
 cmake=$1 source=$2 work=$3
 shift 3
 presets=("$@")
-[ "${#presets[@]}" -gt 0 ] || { echo "no presets named"; exit 1; }
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
