@@ -1,36 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # leg_machinery.sh CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]
-# The paths of the machinery that runs the legs which a run where all goes
-# well never takes, on stand-ins, in a writable copy of SOURCE_DIR's
-# scripts/ and cmake/. PART is one of:
-#   runner      scripts/test.sh, with CMAKE as its cmake, on a table of
-#               stand-in legs that pass, fail or sleep, most of them beside
-#               the others, its package installer a stub: a failing leg
-#               beside the others fails the run and is named under "failed
-#               legs:", the last line counts the legs that passed and
-#               failed, and a TERM to the runner while a leg beside the
-#               others sleeps ends the runner, failing, and that sleep with
-#               it (the leg's process group), rather than wait for the leg
-#   jobs        scripts/lib/jobs.sh: with job_slots=1 two jobs never run at
-#               once; a job's status is the one it wrote as it ended, 255
-#               for a job killed before it could; a job stops at its first
-#               failed command
-#   packages    scripts/lib/packages.sh: two install_missing at once, as
-#               root (a stand-in id), with stand-in dpkg, dpkg-query and
-#               apt-get, run apt-get one after the other, under a lock of
-#               the work folder's ($packages_lock)
-#   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
-#               that passes, fails or is terminated ends, and its work
-#               folder (below $chroot_leg_base, a folder of the work folder)
-#               and the job it started go with it; private_mounts, where
-#               unshare fails as in a plain chroot, fails saying the remedy
-# Where a process must end, it has a bound of some seconds, many times what
-# it needs: a broken path fails the check rather than hangs it, and nothing
-# is timed. With FILE and FAULT, the sed script FAULT (a planted fault of
-# stand_ins/) is applied to the copy's FILE first, which it must change:
-# the check must then fail, saying what broke. Whatever a case leaves
-# sleeping goes when the check ends.
+# The paths that a run where all goes well never takes, of the machinery that
+# runs the legs, on stand-ins, in a writable copy of SOURCE_DIR's scripts/ and
+# cmake/. PART is one of:
+#   runner      scripts/test.sh, with CMAKE's folder on PATH, on stand-in legs:
+#               each leg's place and, at its end, status and time, and the
+#               summary's; a failing leg beside the others fails the run; a
+#               malformed table fails every listing; a TERM ends the runner
+#               and the leg beside the others
+#   jobs        scripts/lib/jobs.sh: job_slots=1 holds, each job's status is
+#               the one it wrote (255 if killed first), a job stops at its
+#               first failed command
+#   packages    scripts/lib/packages.sh, as a stand-in root with stand-in dpkg
+#               tools: installs take turns under $packages_lock, NAME:i386
+#               is not NAME, and what apt-get left out fails
+#   chroot_leg  scripts/lib/chroot_leg.sh: a leg that passes, fails or is
+#               terminated leaves no work folder or job; private_mounts
+#               fails, saying the remedy, where unshare cannot work
+# With FILE and FAULT, the sed script FAULT (stand_ins/) is applied to the
+# copy's FILE first, which it must change: the part must then fail.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 6 "CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" "$@"
