@@ -10,11 +10,8 @@
 # what it prints is the example's. It exits 0 when the example exits 1, as
 # it must for the two names it refuses.
 set -eu
-case ${1:-} in
-  "") ;;
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
-  *) echo "usage: $0 [-h | --help]" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/.."
 
 # apt's and CMake's output go to a log, shown only when a step fails, so

@@ -9,10 +9,9 @@
 # installed musl:i386 libc.so, which a dynamic link needs. A DIR already
 # made for that version in that place is left as it is.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
-  "" | -*) echo "usage: $0 DIR" >&2; exit 2 ;;
-esac
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/lib/opening.sh" 1 1 DIR "$@"
+case $1 in "" | -*) usage_error "no folder named '$1'" ;; esac
 dir=$1
 lib=usr/lib/i386-linux-musl
 

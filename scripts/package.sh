@@ -27,11 +27,12 @@
 # debian/ of the same sources, so no build product of the work tree can
 # reach them.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/lib/opening.sh" 0 1 "[--source]" "$@"
 case ${1:-} in
   "") build=(dpkg-buildpackage -us -uc) ;;
   --source) build=(dpkg-buildpackage -S -d -us -uc) ;;
-  -h | --help) exec "$(dirname "$0")/print_header.sh" "$0" ;;
-  *) echo "usage: $0 [--source]" >&2; exit 2 ;;
+  *) usage_error "no option $1" ;;
 esac
 cd "$(dirname "$0")/.."
 root=$(pwd -P)

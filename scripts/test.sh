@@ -1,52 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# test.sh [LEG...]
-# test.sh --list | --describe | --packages [LEG...] | -h | --help
-# Runs the test legs named, in the order given, or every leg in the order
-# of cmake/legs.txt, the one table of legs, when none is named. A leg's row
-# says what it runs: each of its presets' workflows (configure, build,
-# test), then the check that each of its areas ran tests; or its own script,
-# scripts/legs/<leg>.sh. A leg whose row says beside runs in the
-# background, beside the legs after it up to the next such leg or the end
-# (scripts/lib/jobs.sh).
-# It runs every leg named, then prints the legs that failed and fails if
-# any did. Each leg's whole output goes to build/logs/<leg>/leg.log too,
-# beside the logs of its steps.
-#
-# On Debian as root it first installs whatever the legs to run lack; as any
-# other user it names the packages to install and stops. A missing tool
-# always fails the run: no leg is ever skipped.
-#
-#   --list                the legs' names, one a line, in the order they run
-#   --describe            each leg's name, a tab and its one line on what
-#                         it proves (the table in docs/testing.md says the same)
-#   --packages [LEG...]   the packages every leg needs, and those of the legs
-#                         named; installs nothing
-#   -h, --help            this text, then the legs; installs and runs nothing
-# A name that is not a leg is a usage error (exit status 2); so is a failed
-# write of --help, --list or --describe.
+# The test command: runs the legs of cmake/legs.txt, the one table of legs.
+#   scripts/test.sh [LEG...]             the legs named, in that order; none: every leg
+#   scripts/test.sh --list               the legs' names, a line each, in the order they run
+#   scripts/test.sh --describe           each leg's name, a tab, and its line
+#   scripts/test.sh --packages [LEG...]  the packages every leg needs, and the legs named;
+#                                        installs nothing
+#   scripts/test.sh -h | --help          this text, then the legs
+# A leg runs its presets' workflows, then checks that its areas ran, or runs
+# scripts/legs/<leg>.sh. Each leg's start line gives its place among the legs run
+# ("== leg 5/22: x86_64 ..."), its end line its status and time; the run ends with
+# every leg's status and time, and fails if any leg failed. A leg's output also
+# goes to build/logs/<leg>/leg.log. As root on Debian it first installs what the
+# legs lack; as another user it names the packages and stops: no leg is skipped.
+# A name that is not a leg is a usage error (exit status 2).
 set -u
+# The help's legs, after the header: read in a subshell, since the opening
+# runs before the tree's top is the current folder.
+help_more() {
+  # shellcheck source=scripts/lib/legs.sh
+  cd "$(dirname "$0")/.." && source scripts/lib/legs.sh && legs_read || return 1
+  echo && echo "The legs, in the order they run:"
+  for name in "${legs[@]}"; do printf '  %-13s %s\n' "$name" "${leg_about[$name]}"; done
+}
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/lib/opening.sh" 0 - "[LEG...] | --list | --describe | --packages [LEG...]" "$@"
 cd "$(dirname "$0")/.." || exit 1
 # shellcheck source=scripts/lib/legs.sh
 source scripts/lib/legs.sh
 legs_read || exit 1
 
-# usage: the header above, then the legs. Built whole first and written
-# once, so that the write's status is the status of the whole text.
-usage() {
-  local text name
-  text=$(bash scripts/print_header.sh scripts/test.sh &&
-    echo && echo "The legs, in the order they run:" &&
-    for name in "${legs[@]}"; do printf '  %-13s %s\n' "$name" "${leg_about[$name]}"; done) ||
-    return 2
-  printf '%s\n' "$text"
-}
-
 selected=()
 print_packages=
 for arg in "$@"; do
   case $arg in
-    -h | --help) usage && exit 0; exit 2 ;;
+    # A failed write of the list is an error too.
     --list) printf '%s\n' "${legs[@]}" && exit 0; exit 2 ;;
     --describe)
       for name in "${legs[@]}"; do printf '%s\t%s\n' "$name" "${leg_about[$name]}"; done | cat && exit 0
@@ -54,10 +42,7 @@ for arg in "$@"; do
       ;;
     --packages) print_packages=1 ;;
     *)
-      if [ -z "${leg_about[$arg]+set}" ]; then
-        echo "scripts/test.sh: no leg named '$arg'; scripts/test.sh --list names them" >&2
-        exit 2
-      fi
+      [ -n "${leg_about[$arg]+set}" ] || usage_error "no leg named '$arg'; scripts/test.sh --list names them"
       selected+=("$arg")
       ;;
   esac
@@ -94,6 +79,24 @@ run_leg() {
   fi
 }
 
+# What each leg run came to, by name: its place ("5/22"), its exit status
+# and its time in seconds; ended NAME STATUS SECONDS records them and
+# prints the leg's end line.
+declare -A place=() status_of=() seconds_of=()
+# took SECONDS: a time as the lines give it, "42 s" or "3 min 12 s".
+took() {
+  if [ "$1" -ge 60 ]; then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$1 s"; fi
+}
+# outcome NAME: "passed", or "failed with exit status N".
+outcome() {
+  if [ "${status_of[$1]}" -eq 0 ]; then echo passed; else echo "failed with exit status ${status_of[$1]}"; fi
+}
+ended() { # ended NAME STATUS SECONDS [HOW]
+  status_of[$1]=$2 seconds_of[$1]=$3
+  [ "$2" -eq 0 ] || failed_legs+=("$1")
+  echo "== leg ${place[$1]}: $1${4:+, $4,} $(outcome "$1") in $(took "$3")"
+}
+
 # A leg beside the others is a job of scripts/lib/jobs.sh, in a process
 # group of its own, its output in its leg.log. The runner waits for it
 # before the next such leg starts, or at the end, and then prints its
@@ -107,9 +110,8 @@ beside=
 join_beside() {
   [ -n "$beside" ] || return 0
   job_wait "$beside"
-  echo "== leg: $beside, beside the legs above, ended with exit status ${job_status[$beside]}"
+  ended "$beside" "${job_status[$beside]}" "${job_seconds[$beside]}" "beside the legs above"
   cat "build/logs/$beside/leg.log"
-  [ "${job_status[$beside]}" -eq 0 ] || failed_legs+=("$beside")
   beside=
 }
 # An interrupt ends the leg beside too, and waits while it cleans up: every
@@ -117,7 +119,7 @@ join_beside() {
 stop_beside() { # stop_beside STATUS
   local name
   for name in $(job_unended); do
-    echo "== leg: $name, beside the legs above, ended by the interrupt; log: ${job_log[$name]}"
+    echo "== leg ${place[$name]}: $name, beside the legs above, ended by the interrupt; log: ${job_log[$name]}"
   done
   job_stop_all
   exit "$1"
@@ -129,6 +131,7 @@ trap 'stop_beside 129' HUP
 failed_legs=()
 for i in "${!selected[@]}"; do
   name=${selected[$i]}
+  place[$name]="$((i + 1))/${#selected[@]}"
   rm -rf "build/logs/$name"
   log=$(leg_log_folder "$name")/leg.log || exit 1
   if [ "${leg_beside[$name]}" = yes ]; then
@@ -136,19 +139,23 @@ for i in "${!selected[@]}"; do
     if [ $((i + 1)) -lt "${#selected[@]}" ]; then
       job_start "$name" "$log" run_leg "$name"
       beside=$name
-      echo "== leg: $name, beside the legs after it (${leg_about[$name]}); log: $log, shown when it ends"
+      echo "== leg ${place[$name]}: $name, beside the legs after it (${leg_about[$name]}); log: $log, shown when it ends"
       continue
     fi
   fi
-  echo "== leg: $name (${leg_about[$name]}); log: $log"
+  echo "== leg ${place[$name]}: $name (${leg_about[$name]}); log: $log"
+  started=$SECONDS
   run_leg "$name" 2>&1 | tee "$log"
-  [ "${PIPESTATUS[0]}" -eq 0 ] || failed_legs+=("$name")
+  ended "$name" "${PIPESTATUS[0]}" $((SECONDS - started))
 done
 join_beside
 failed=${#failed_legs[@]}
 passed=$((${#selected[@]} - failed))
 
-echo "== legs run: ${selected[*]}"
+echo "== legs run, in order:"
+for name in "${selected[@]}"; do
+  printf '  %-13s %s in %s\n' "$name" "$(outcome "$name")" "$(took "${seconds_of[$name]}")"
+done
 [ "$failed" -eq 0 ] || echo "failed legs: ${failed_legs[*]}"
 echo "legs: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

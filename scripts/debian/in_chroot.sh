@@ -26,6 +26,7 @@
 #   lintian                     lintian itself; prints its version
 # Each stops at its first failed command; none judges what it records.
 set -eu
+# Not scripts/lib/opening.sh: this file runs alone, by sh, in the chroot.
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
 esac

@@ -1,14 +1,12 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # ns.sh DIR COMMAND...
 # Run by the debian leg inside mount and PID namespaces of its own
 # (unshare): mounts /proc, /sys and a minimal /dev in the chroot DIR, then
 # runs COMMAND, on the host. The mounts vanish with the namespaces.
 set -eu
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ $# -ge 2 ] || { echo "usage: $0 DIR COMMAND..." >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 2 - "DIR COMMAND..." "$@"
 dir=$1
 shift
 mount -t proc proc "$dir/proc"

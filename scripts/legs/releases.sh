@@ -24,8 +24,7 @@ declare -A what=([$oldoldstable]=plain [$stable]=legs [$unstable]=legs)
 source scripts/lib/legs.sh
 legs_read || exit 1
 for release in "$@"; do
-  [ -n "${what[$release]+set}" ] ||
-    { echo "usage: $0 [RELEASE...], RELEASE one of: ${releases[*]}" >&2; exit 2; }
+  [ -n "${what[$release]+set}" ] || usage_error "no release named '$release'; the releases: ${releases[*]}"
 done
 [ $# -eq 0 ] || releases=("$@")
 

@@ -27,7 +27,7 @@ shift
 areas=() left_out=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do areas+=("$1"); shift; done
 [ $# -eq 0 ] || { shift; left_out=("$@"); }
-[ "${#areas[@]}" -gt 0 ] || { echo "usage: $0 [-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]" >&2; exit 2; }
+[ "${#areas[@]}" -gt 0 ] || usage_error "no area named"
 log=$build/Testing/Temporary/LastTest.log
 if [ ! -s "$log" ]; then
   echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"

@@ -1,21 +1,29 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# The opening of a script under scripts/, sourced as its first command,
-# from the script's own folder:
+# The opening of every script that takes arguments, sourced as its first command:
 #   source "$(dirname "$0")/lib/opening.sh" MIN MAX USAGE "$@"
-# (../lib/ from a folder below scripts/). With -h or --help as the script's
-# first argument it prints the script's header comment (print_header.sh)
-# and exits, 0 when that was written; with fewer than MIN arguments, or
-# more than MAX (- for no limit), it prints "usage: SCRIPT USAGE" on
-# standard error and exits 2. After it, `set -u` holds in the script.
+# with the path from the script's folder (tests/: ../../scripts/lib/opening.sh).
+# -h or --help first prints the script's header comment, then what the script's
+# help_more function prints if it defined one, and exits; fewer than MIN or more
+# than MAX arguments (- for no limit) is a usage error. After it `set -u` holds,
+# and `usage_error WHY` prints WHY and "usage: SCRIPT USAGE" and exits 2.
 set -u
 opening_min=$1 opening_max=$2 opening_usage=$3
 shift 3
-case ${1:-} in
-  -h | --help) exec bash "${BASH_SOURCE[0]%/*}/../print_header.sh" "$0" ;;
-esac
-if [ "$#" -lt "$opening_min" ] || { [ "$opening_max" != - ] && [ "$#" -gt "$opening_max" ]; }; then
+usage_error() {
+  echo "$0: $*" >&2
   echo "usage: $0${opening_usage:+ $opening_usage}" >&2
   exit 2
-fi
-unset opening_min opening_max opening_usage
+}
+case ${1:-} in
+  -h | --help)
+    # Made whole, then written once: a failed write fails the help.
+    opening_text=$(bash "${BASH_SOURCE[0]%/*}/../print_header.sh" "$0" &&
+      if declare -F help_more >/dev/null; then help_more; fi) &&
+      printf '%s\n' "$opening_text"
+    exit
+    ;;
+esac
+[ "$#" -ge "$opening_min" ] || usage_error "too few arguments"
+[ "$opening_max" = - ] || [ "$#" -le "$opening_max" ] || usage_error "too many arguments"
+unset opening_min opening_max

@@ -1,32 +1,30 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the test command and by every leg that installs tools:
+# Sourced by the test command and by the legs that install tools:
 #   install_missing PACKAGE...
-# installs, through apt-get, the Debian packages of the list that dpkg does
-# not have installed for the architecture asked (NAME:ARCH, by default the
-# machine's own) or for all; only those, since asking apt for an installed
-# package may upgrade it, and one install at a time (flock on dpkg's folder,
-# or on the file or folder that $packages_lock names), since legs may run
-# side by side. A NAME:i386 adds the i386 architecture first. As
-# root on Debian it installs them and checks again; as any other user, or
-# without apt-get, it installs nothing. It returns 0 when nothing is
-# missing in the end; else it names what is missing and how to install it,
-# and returns 1.
+# As root, installs through apt-get the PACKAGEs (NAME, or NAME:ARCH) that dpkg
+# has not installed, then asks dpkg again for each. Returns 0 when none is missing
+# in the end; else names them and how to install them, and returns 1. As any
+# other user, or without apt-get, it installs nothing.
 
 # missing_packages PACKAGE...: the ones not installed, each once, a line each.
 missing_packages() {
-  local package name arch host
+  local package host
   host=$(dpkg --print-architecture 2>/dev/null) || { printf '%s\n' "$@" | awk 'NF && !seen[$0]++'; return; }
   for package in "$@"; do
-    name=${package%%:*} arch=$host
-    case $package in *:*) arch=${package#*:} ;; esac
-    dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null |
-      grep -Eqx "($arch|all) installed" || echo "$package"
+    case $package in
+      # Asked for by its qualified name, so that another architecture's
+      # copy (the machine's own) cannot answer for it.
+      *:*) dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ;;
+      *) dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$package" 2>/dev/null |
+        grep -Eqx "($host|all) installed" ;;
+    esac || echo "$package"
   done | awk 'NF && !seen[$0]++'
 }
 
 install_missing() {
   local missing
+  # Only those: asking apt for an installed package may upgrade it.
   mapfile -t missing < <(missing_packages "$@")
   [ "${#missing[@]}" -gt 0 ] || return 0
   if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
@@ -43,9 +41,12 @@ install_missing() {
       DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=900 \
           --no-install-recommends "${missing[@]}" >/dev/null
-    ) 9<"${packages_lock:-/var/lib/dpkg}"
+    ) 9<"${packages_lock:-/var/lib/dpkg}" || echo "apt-get install failed"
+    # What apt-get did is judged by dpkg's records alone.
     mapfile -t missing < <(missing_packages "$@")
     [ "${#missing[@]}" -gt 0 ] || return 0
+    echo "not installed after apt-get install: ${missing[*]}"
+    return 1
   fi
   echo "missing: ${missing[*]}"
   case " ${missing[*]} " in

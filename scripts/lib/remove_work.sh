@@ -5,10 +5,8 @@
 # DIR without crossing into another file system: the last step of the legs
 # that make chroots, also when they fail.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 1 1 DIR "$@"
 work=$1
 for mount in $(awk -v w="$work" '$5 == w || index($5, w "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r); do
   umount -l "$mount"

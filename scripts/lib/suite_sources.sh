@@ -17,11 +17,9 @@
 # argument of mmdebstrap. It fails when the machine names no entry of its
 # own release.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../print_header.sh" "$0" ;;
-  "" | -*) echo "usage: $0 SUITE" >&2; exit 2 ;;
-esac
-[ $# -eq 1 ] || { echo "usage: $0 SUITE" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../lib/opening.sh" 1 1 SUITE "$@"
+case $1 in "" | -*) usage_error "no suite named '$1'" ;; esac
 suite=$1
 export LC_ALL=C
 

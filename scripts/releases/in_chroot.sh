@@ -77,7 +77,7 @@ run_legs() {
 case $what in
   legs) run_legs x86_64 i686 ;;
   plain) plain "$@" ;;
-  *) echo "usage: $0 RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" >&2; exit 2 ;;
+  *) usage_error "no run named '$what'" ;;
 esac
 status=$?
 versions

@@ -20,6 +20,8 @@
 # the SOVERSION: any other difference is a break for the programs already
 # linked to the library.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "BASELINE LIBRARY [START_FILE_SYMBOL...]" "$@"
 baseline=$1 library=$2
 shift 2
 # readelf translates its output; the pattern below is the C locale's,

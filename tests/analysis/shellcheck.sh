@@ -11,7 +11,8 @@
 # whatever its name. So are the planted faults of tests/analysis/stand_ins/,
 # which must fail: the refusals run this check on that folder alone.
 set -u
-[ "$#" -eq 2 ] || { echo "usage: $0 SHELLCHECK SOURCE_DIR" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SHELLCHECK SOURCE_DIR" "$@"
 shellcheck=$1
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

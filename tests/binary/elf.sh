@@ -10,6 +10,8 @@
 # runtime intercepts the string functions, so --as-needed may drop the C
 # library.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 7 "LIBRARY CLASS BYTE_ORDER MACHINE SONAME LIBC_SONAME [sanitized]" "$@"
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 libc=$6 sanitized=${7:-}
 # readelf translates its output; the patterns below are the C locale's,
 # which check.sh sets.

@@ -17,6 +17,8 @@
 # from every shared object it links (musl's crti.o: _init and _fini), are
 # not the library's and are left out.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 LIBRARY "$@"
 library=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh

@@ -4,6 +4,8 @@
 # Builds the library with --coverage, which links the static libgcov into
 # it, and requires the export set to stay exactly SQLValidDSN.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "SOURCE WORK C_FLAGS CXX_FLAGS [CMAKE_ARG...]" "$@"
 source=$1 work=$2 c_flags=$3 cxx_flags=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)

@@ -15,6 +15,8 @@
 # as the bitcode's source file name. Their code is made at the link, so
 # the shared library, which that link makes, is the one compared there.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
 source=$1 work=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)

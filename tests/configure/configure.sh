@@ -18,6 +18,8 @@
 # CMakeLists.txt the sed script in SED_FILE changed, a planted fault it
 # must refuse.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "[--plant SED_FILE] SOURCE WORK GENERATORS [CMAKE_ARG...]" "$@"
 plant=
 if [ "${1:-}" = --plant ]; then
   plant=$2

@@ -15,6 +15,8 @@
 # debian/rules does need DPKG_BUILDFLAGS, the path of
 # dpkg-buildflags, in the environment.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
 source=$1 work=$2
 shift 2
 # shellcheck source=tests/lib/check.sh

@@ -24,6 +24,8 @@
 # one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
 # CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "[--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]" "$@"
 static=0
 if [ "$1" = --static ]; then
   static=1 source=$2 cxx=$3 cxxflags=$4

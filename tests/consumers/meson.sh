@@ -19,6 +19,8 @@
 # and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
 # name, which Meson keeps on every command line, its own checks included.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 10 10 "BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS" "$@"
 build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
 cxxflags=${10}
 # shellcheck disable=SC2086 # the C flags, a word each

@@ -10,6 +10,8 @@
 # BUILD_TESTING later keeps its own default; and the parent's program,
 # linked to odbc_installer::odbc_installer, must get the right verdicts.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
 source=$1 work=$2
 shift 2
 parent=$source/tests/consumers/subproject

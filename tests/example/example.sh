@@ -6,6 +6,8 @@
 # quoted names it prints, compiled by the host's C compiler (CC, or cc) as
 # string literals, give back the bytes of the names.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 - "PROGRAM [EMULATOR...]" "$@"
 program=$1
 shift
 run=("$@" "$program")

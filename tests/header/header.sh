@@ -6,6 +6,8 @@
 # after the header only where the language allows a repeated typedef
 # (C11 on, and C++).
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "COMPILER LANGUAGE STANDARD INCLUDE_DIR SOURCE [FLAG...]" "$@"
 compiler=$1 language=$2 standard=$3 include_dir=$4 source=$5
 shift 5
 # shellcheck source=tests/lib/check.sh

@@ -12,6 +12,8 @@
 # is not acceptable, 0 when every name is; with RUN "no-run" (a cross
 # build without an emulator) it is only built.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 - "PAGE COMPILER INCLUDE_DIR LIBRARY WORK RUN [FLAG...]" "$@"
 page=$1 cc=$2 include_dir=$3 library=$4 work_dir=$5 run_it=$6
 shift 6
 # shellcheck source=tests/lib/check.sh

@@ -6,6 +6,8 @@
 # examples and benchmark off) and builds what is left: the library, and
 # the static archive where CMAKE_ARGs ask for it.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "SOURCE COPY BUILD [CMAKE_ARG...]" "$@"
 source=$1 copy=$2 build=$3
 shift 3
 # shellcheck source=tests/lib/check.sh

@@ -25,11 +25,9 @@
 #                     docs/testing.md, and the CMakeLists.txt of every
 #                     folder, where the areas are named
 #   stand_in FAULT... -- ARG...
-#                     the opening of a stand-in's maker, called FAULT WORK:
-#                     with -h or --help it prints the maker's header comment
-#                     (scripts/print_header.sh); else it wants two arguments,
-#                     the first one of the FAULTs, which it sets $fault to,
-#                     and makes WORK the work folder
+#                     the opening of a stand-in's maker, called FAULT WORK,
+#                     through scripts/lib/opening.sh: FAULT must be one of the
+#                     FAULTs, which it sets $fault to; WORK is the work folder
 #   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
 #                     and line breaks in both is one space: tools such as
 #                     CMake wrap a long message where a path's length puts
@@ -84,10 +82,8 @@ stand_in() {
   local faults=() name
   while [ "$1" != -- ]; do faults+=("$1"); shift; done
   shift
-  case ${1:-} in
-    -h | --help) exec "${BASH_SOURCE[0]%/*}/../../scripts/print_header.sh" "$0" ;;
-  esac
-  [ "$#" -eq 2 ] || { echo "usage: $0 FAULT WORK" >&2; exit 2; }
+  # shellcheck source=scripts/lib/opening.sh
+  source "${BASH_SOURCE[0]%/*}/../../scripts/lib/opening.sh" 2 2 "FAULT WORK" "$@"
   for name in "${faults[@]}"; do
     if [ "$name" = "$1" ]; then
       # shellcheck disable=SC2034 # read by the stand-in maker that calls it
@@ -96,8 +92,7 @@ stand_in() {
       return
     fi
   done
-  echo "$0: no fault named '$1'" >&2
-  exit 2
+  usage_error "no fault named '$1'"
 }
 says() {
   local text output

@@ -8,6 +8,8 @@
 # may wrap its lines anywhere; with --line: as a whole line of its own), so
 # that a check which fails for some other reason does not pass.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "[--line] STATUS TEXT COMMAND [ARG...]" "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/check.sh"
 whole=
@@ -15,7 +17,7 @@ if [ "${1:-}" = --line ]; then
   whole=yes
   shift
 fi
-[ $# -ge 3 ] || { echo "usage: $0 [--line] STATUS TEXT COMMAND [ARG...]" >&2; exit 2; }
+[ $# -ge 3 ] || usage_error "too few arguments"
 expected=$1 text=$2
 shift 2
 output=$("$@" 2>&1)

@@ -10,11 +10,13 @@
 # section index and the name along; the section headers readelf prints
 # before each file's table give the index's name.
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "--dyn-syms|--syms FILE..." "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/check.sh"
-case ${1:-} in
+case $1 in
   --dyn-syms | --syms) table=$1 ;;
-  *) echo "usage: $0 --dyn-syms|--syms FILE..." >&2; exit 2 ;;
+  *) usage_error "no table named $1" ;;
 esac
 shift
 readelf -S "$table" -W "$@" | awk '

@@ -19,6 +19,8 @@
 # with them (its output thrown away, its input none), so that the report
 # printed says all it can.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 - "PROGRAM [ARG...]" "$@"
 log=$(mktemp) again=$(mktemp)
 trap 'rm -f "$log" "$again"' EXIT
 memcheck() { # memcheck LOG DIAGNOSTICS PROGRAM [ARG...]

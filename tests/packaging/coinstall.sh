@@ -13,10 +13,8 @@
 # shared library (libodbc_installer.so.1) and static library were there,
 # in its own /usr/lib/<triplet>, and nothing of theirs is left.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 1 ] || { echo "usage: $0 RECORDS" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 RECORDS "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 records=$1

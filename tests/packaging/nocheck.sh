@@ -11,10 +11,8 @@
 # compile the test programs, so that a log whose compile lines cannot be
 # read passes nothing.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 2 ] || { echo "usage: $0 NOCHECK_DIR CHECKED_DIR" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "NOCHECK_DIR CHECKED_DIR" "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 nocheck_dir=$1 checked_dir=$2

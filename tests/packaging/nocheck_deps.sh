@@ -11,10 +11,8 @@
 # profile keeps, debhelper and cmake, are installed, so that a list taken
 # before they went in, or of some other system, passes nothing.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 1 ] || { echo "usage: $0 INSTALLED" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 INSTALLED "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 installed=$1

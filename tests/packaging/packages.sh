@@ -11,10 +11,8 @@
 # row is given as ARCH:MACHINE, its debian and machine cells. The packages
 # are unpacked into the work folder WORK, which stays when a check fails.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -ge 3 ] || { echo "usage: $0 CHANGES WORK ARCH:MACHINE..." >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "CHANGES WORK ARCH:MACHINE..." "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"

@@ -16,10 +16,8 @@
 #   vendored        the same files inside another git repository, in a
 #                   folder that repository ignores
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ "$#" -eq 1 ] || { echo "usage: $0 VARIANTS_DIR" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 VARIANTS_DIR "$@"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 variants=$1

@@ -11,6 +11,8 @@
 # whose areas lose one that its build has. It leaves the run's
 # LastTest.log as it was.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"
 source=$1
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

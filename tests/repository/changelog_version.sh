@@ -4,6 +4,8 @@
 # The newest entry of the Debian changelog must carry VERSION as its
 # upstream part, followed by a Debian revision (VERSION-1, say).
 set -eu
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "CHANGELOG VERSION" "$@"
 changelog=$1 version=$2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

@@ -9,6 +9,8 @@
 # 3.20), so a test registered by any means is seen. With --configure,
 # SOURCE_DIR is first configured into BUILD_DIR: a stand-in project.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 3 "SOURCE_DIR BUILD_DIR [--configure]" "$@"
 source=$(cd "$1" && pwd) build=$2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

@@ -1,21 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # help_texts.sh SOURCE_DIR [--plant SCRIPT]
-# Every script under SOURCE_DIR/scripts that is run (one that starts with
-# #!; the helpers of scripts/lib/ that are sourced do not) takes -h and
-# --help, by a case label of its own or through scripts/lib/opening.sh
-# (tests/lib/check.sh's stand_in for a stand-in's maker),
-# and every script of SOURCE_DIR that does prints its whole header comment (the
-# comment after the #! and licence lines) on standard output and exits 0: the first header line first, the last one last, no
-# line left out. A copy of each script whose header has grown by forty
-# lines prints them all, so no fixed line range can pass. scripts/test.sh
-# prints its header and then its legs: after the header, one line a leg,
-# in order, each with its whole line of `scripts/test.sh --describe`.
-# A --help whose output cannot be written fails. The planted faults of
-# stand_ins/ are left out. With --plant, the check runs on a copy of what
-# the scripts need (tables_copy) with SCRIPT added as scripts/planted.sh, a
-# planted fault it must refuse.
+# Every script of SOURCE_DIR that opens through scripts/lib/opening.sh (or
+# tests/lib/check.sh's stand_in, or a -h | --help case label of its own)
+# prints its whole header comment for -h and --help and exits 0, and fails
+# where that cannot be written; so does a copy whose header grew by forty
+# lines, so that no fixed range of lines passes. scripts/test.sh's help then
+# lists each leg with its whole line of --describe. Every script under
+# scripts/ must be among them; stand_ins/ are left out. With --plant, SCRIPT
+# is added as scripts/planted.sh to a copy of the tables: a planted fault.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 3 "SOURCE_DIR [--plant SCRIPT]" "$@"
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
@@ -27,9 +23,8 @@ if [ "${2:-}" = --plant ]; then
   source=$scratch/planted
 fi
 
-# The scripts with a case label for -h | --help or the shared opening,
-# outside version control
-# and build folders (any folder below SOURCE_DIR that holds a CMakeCache.txt).
+# The scripts with an opening, outside version control and build folders
+# (any folder below SOURCE_DIR that holds a CMakeCache.txt).
 in_build_folder() {
   local dir=${1%/*}
   while [ "$dir" != "$source" ] && [ "${#dir}" -gt "${#source}" ]; do
@@ -48,7 +43,7 @@ while IFS= read -r file; do
   in_build_folder "$file" && continue
   scripts+=("${file#"$source"/}")
 done < <(cd "$source" && grep -rlE --exclude-dir=.git --exclude-dir=build --exclude-dir='obj-*' --exclude-dir=stand_ins \
-  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/(\.\./)?lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
+  '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/[./a-z]*lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
   . | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
 # Every script under scripts/ (a file that starts with #!, not the sourced

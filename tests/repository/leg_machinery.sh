@@ -1,48 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # leg_machinery.sh CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]
-# The paths of the machinery that runs the legs which a run where all goes
-# well never takes, on stand-ins, in a writable copy of SOURCE_DIR's
-# scripts/ and cmake/. PART is one of:
-#   runner      scripts/test.sh, with CMAKE as its cmake, on a table of
-#               stand-in legs that pass, fail or sleep, most of them beside
-#               the others, its package installer a stub: a failing leg
-#               beside the others fails the run and is named under "failed
-#               legs:", the last line counts the legs that passed and
-#               failed, and a TERM to the runner while a leg beside the
-#               others sleeps ends the runner, failing, and that sleep with
-#               it (the leg's process group), rather than wait for the leg
-#   jobs        scripts/lib/jobs.sh: with job_slots=1 two jobs never run at
-#               once; a job's status is the one it wrote as it ended, 255
-#               for a job killed before it could; a job stops at its first
-#               failed command
-#   packages    scripts/lib/packages.sh: two install_missing at once, as
-#               root (a stand-in id), with stand-in dpkg, dpkg-query and
-#               apt-get, run apt-get one after the other, under a lock of
-#               the work folder's ($packages_lock)
-#   legs        scripts/lib/legs.sh, with a stand-in cmake and areas check: a
-#               preset's workflow is followed by its build's areas check, and
-#               fails with it; leg_workflows stops at the first failing preset
+# The paths that a run where all goes well never takes, of the machinery that
+# runs the legs, on stand-ins, in a writable copy of SOURCE_DIR's scripts/ and
+# cmake/. PART is one of:
+#   runner      scripts/test.sh, with CMAKE's folder on PATH, on stand-in legs:
+#               each leg's place and, at its end, status and time, and the
+#               summary's; a failing leg beside the others fails the run; a
+#               malformed table fails every listing; a TERM ends the runner
+#               and the leg beside the others
+#   jobs        scripts/lib/jobs.sh: job_slots=1 holds, each job's status is
+#               the one it wrote (255 if killed first), a job stops at its
+#               first failed command
+#   packages    scripts/lib/packages.sh, as a stand-in root with stand-in dpkg
+#               tools: installs take turns under $packages_lock, NAME:i386
+#               is not NAME, and what apt-get left out fails
+#   legs        scripts/lib/legs.sh, with stand-in cmake and areas check: a
+#               preset's workflow is followed by its areas check and fails
+#               with it; leg_workflows stops at the first failing preset
 #   script_legs scripts/legs/user-build.sh and version-bump.sh on a stand-in
 #               project: each passes, and fails where a test leaves a file in
 #               TMPDIR (user-build) or an area has no test
-#   chroot_leg  scripts/lib/chroot_leg.sh, with the same stand-ins: a leg
-#               that passes, fails or is terminated ends, and its work
-#               folder (below $chroot_leg_base, a folder of the work folder)
-#               and the job it started go with it; private_mounts, where
-#               unshare fails as in a plain chroot, fails saying the remedy
-# Where a process must end, it has a bound of some seconds, many times what
-# it needs: a broken path fails the check rather than hangs it, and nothing
-# is timed. With FILE and FAULT, the sed script FAULT (a planted fault of
-# stand_ins/) is applied to the copy's FILE first, which it must change:
-# the check must then fail, saying what broke. Whatever a case leaves
-# sleeping goes when the check ends.
+#   chroot_leg  scripts/lib/chroot_leg.sh: a leg that passes, fails or is
+#               terminated leaves no work folder or job; private_mounts
+#               fails, saying the remedy, where unshare cannot work
+# With FILE and FAULT, the sed script FAULT (stand_ins/) is applied to the
+# copy's FILE first, which it must change: the part must then fail.
 set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ $# -eq 4 ] || [ $# -eq 6 ] ||
-  { echo "usage: $0 CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 6 "CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" "$@"
+[ $# -ne 5 ] || usage_error "a FILE without its FAULT"
 cmake=$1 source=$2 part=$4
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
@@ -129,9 +116,11 @@ trap 'status=$?; end_sleepers; (exit "$status"); remove_work' EXIT
 
 # The stand-ins of the tools the installer and the chroot legs call, on
 # PATH for those parts: root's id; dpkg of an amd64 machine; dpkg-query,
-# which knows the packages that apt-get has installed; apt-get, whose
-# install takes the folder busy/ while it runs, notes in overlap that it
-# found it taken, and holds on until the check creates release.
+# which knows the packages of $marks/installed ("NAME ARCH" lines) and
+# answers for NAME:ARCH with that architecture's alone, as dpkg-query does;
+# apt-get, which installs what it is asked but zz-unknown, and whose install
+# takes the folder busy/ while it runs, notes in overlap that it found it
+# taken, and holds on until the check creates release.
 cat >"$work/bin/id" <<'EOF'
 #!/bin/sh
 [ "$*" = -u ] && echo 0
@@ -140,29 +129,43 @@ cat >"$work/bin/dpkg" <<'EOF'
 #!/bin/sh
 case $1 in
   --print-architecture) echo amd64 ;;
-  --print-foreign-architectures) ;;
+  --print-foreign-architectures | --add-architecture) ;;
   *) exit 1 ;;
 esac
 EOF
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/bin/sh
-for name; do :; done
-grep -qx -- "$name" "$marks/installed" 2>/dev/null || exit 1
-echo "all installed"
+for query; do :; done
+name=${query%%:*} arch=
+case $query in *:*) arch=${query#*:} ;; esac
+case $* in *Architecture*) format='%s installed\n' ;; *) format='installed\n' ;; esac
+touch "$marks/installed"
+awk -v name="$name" -v arch="$arch" '$1 == name && (arch == "" || $2 == arch) { print $2 }' "$marks/installed" |
+  xargs -r printf "$format" | grep .
 EOF
 cat >"$work/bin/apt-get" <<'EOF'
 #!/bin/sh
 [ "$1" = install ] || exit 0
+echo "$*" >>"$marks/apt-get.log"
 mkdir "$marks/busy" 2>/dev/null || echo "apt-get install found another running" >>"$marks/overlap"
 tries=300
 until [ -e "$marks/release" ] || [ "$tries" -eq 0 ]; do tries=$((tries - 1)); sleep 0.1; done
 rmdir "$marks/busy" 2>/dev/null
-for name; do case $name in -*) ;; *) echo "$name" >>"$marks/installed" ;; esac; done
+status=0
+for name; do
+  case $name in
+    -*) ;;
+    zz-unknown) echo "E: Unable to locate package $name" >&2; status=100 ;;
+    *:*) echo "${name%%:*} ${name#*:}" >>"$marks/installed" ;;
+    *) echo "$name amd64" >>"$marks/installed" ;;
+  esac
+done
+exit "$status"
 EOF
 chmod +x "$work/bin"/*
 
 runner_part() {
-  local legs expected lines out line runner sleeper before
+  local runner sleeper before option out err
   PATH=${cmake%/*}:$PATH
   # The stand-in legs, each a script row, and an area of their own, which
   # the table's reader wants named; no package to install.
@@ -184,27 +187,79 @@ EOF
   printf '%s\n' 'echo "passes passes"' >"$copy/scripts/legs/passes.sh"
   printf '%s\n' 'install_missing() { return 0; }' >"$copy/scripts/lib/packages.sh"
 
-  # The legs run | the run's exit status | lines it must print, separated by ;
-  while IFS='|' read -r legs expected lines; do
-    before=$failures
+  # read_as_times: the output with each time ("0 s", "3 min 12 s") written
+  # TIME and each run of blanks one blank, as runs reads its lines.
+  read_as_times() { sed -E 's/\b[0-9]+ (min [0-9]+ )?s\b/TIME/g; s/ +/ /g'; }
+  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS and
+  # prints each LINE, and ends with a line a leg, in the order run, with its
+  # status and time.
+  runs() {
+    local legs=$1 expected=$2 out read_out summary line before=$failures
+    shift 2
     # shellcheck disable=SC2086 # the legs, a word each
     out=$(bash "$copy/scripts/test.sh" $legs 2>&1)
     status=$?
     [ "$status" -eq "$expected" ] || fail "scripts/test.sh $legs exited with $status, not $expected"
-    IFS=';' read -ra lines <<<"$lines"
-    for line in "${lines[@]}"; do
-      grep -Fqx -- "$line" <<<"$out" || fail "scripts/test.sh $legs does not print the line: $line"
+    read_out=$(read_as_times <<<"$out")
+    for line; do
+      grep -Fqx -- "$(read_as_times <<<"$line")" <<<"$read_out" ||
+        fail "scripts/test.sh $legs does not print the line: $line"
     done
+    summary=$(sed -n '/^== legs run, in order:$/,/^[^ ]/{/^ /p;}' <<<"$read_out")
+    [ "$(awk '{ print $1 }' <<<"$summary" | paste -sd ' ')" = "$legs" ] ||
+      fail "scripts/test.sh $legs does not sum up each leg run, in order: $summary"
+    grep -Evx ' [a-z]+ (passed|failed with exit status [0-9]+) in TIME' <<<"$summary" &&
+      fail "scripts/test.sh $legs sums up a leg without its status and time"
     if [ "$expected" -eq 0 ] && grep -q '^failed legs:' <<<"$out"; then
       fail "scripts/test.sh $legs names failed legs"
     fi
     [ "$failures" -eq "$before" ] || printf '%s\n' "$out"
-  done <<'ROWS'
-quick passes|0|== leg: quick, beside the legs above, ended with exit status 0;legs: 2 passed, 0 failed
-fails passes|1|== leg: fails, beside the legs above, ended with exit status 3;failed legs: fails;legs: 1 passed, 1 failed
-quick fails passes|1|failed legs: fails;legs: 2 passed, 1 failed
-passes fails|1|failed legs: fails;legs: 1 passed, 1 failed
-ROWS
+  }
+  # Each leg's place among the legs run where it starts and ends, beside the
+  # others or in turn, its status and time where it ends, and in the summary.
+  runs "quick passes" 0 \
+    "== leg 1/2: quick, beside the legs after it (passes at once, beside the legs after it); log: build/logs/quick/leg.log, shown when it ends" \
+    "== leg 2/2: passes (passes at once, in turn); log: build/logs/passes/leg.log" \
+    "== leg 2/2: passes passed in TIME" \
+    "== leg 1/2: quick, beside the legs above, passed in TIME" \
+    "  quick  passed in TIME" \
+    "  passes  passed in TIME" \
+    "legs: 2 passed, 0 failed"
+  runs "fails passes" 1 \
+    "== leg 1/2: fails, beside the legs above, failed with exit status 3 in TIME" \
+    "  fails  failed with exit status 3 in TIME" \
+    "failed legs: fails" \
+    "legs: 1 passed, 1 failed"
+  runs "quick fails passes" 1 \
+    "== leg 2/3: fails, beside the legs after it (fails with status 3, beside the legs after it); log: build/logs/fails/leg.log, shown when it ends" \
+    "== leg 1/3: quick, beside the legs above, passed in TIME" \
+    "== leg 2/3: fails, beside the legs above, failed with exit status 3 in TIME" \
+    "== leg 3/3: passes passed in TIME" \
+    "failed legs: fails" \
+    "legs: 2 passed, 1 failed"
+  runs "passes fails" 1 \
+    "== leg 1/2: passes passed in TIME" \
+    "== leg 2/2: fails (fails with status 3, beside the legs after it); log: build/logs/fails/leg.log" \
+    "== leg 2/2: fails failed with exit status 3 in TIME" \
+    "  passes  passed in TIME" \
+    "  fails  failed with exit status 3 in TIME" \
+    "failed legs: fails" \
+    "legs: 1 passed, 1 failed"
+
+  # A malformed table: every way of reading it fails, saying so, and prints
+  # no list.
+  cp "$copy/cmake/legs.txt" "$work/legs.txt" || exit 1
+  echo 'odbc_installer_leg(broken RUNS script)' >>"$copy/cmake/legs.txt"
+  for option in --list --describe --packages --help; do
+    out=$(bash "$copy/scripts/test.sh" "$option" 2>"$work/err")
+    status=$?
+    err=$(cat "$work/err")
+    [ "$status" -ne 0 ] || fail "scripts/test.sh $option, on a malformed table, exited with 0"
+    [ -z "$out" ] || fail "scripts/test.sh $option, on a malformed table, printed: $out"
+    says "cmake/legs.txt could not be read" "$err" ||
+      fail "scripts/test.sh $option, on a malformed table, does not say it could not be read: $err"
+  done
+  cp "$work/legs.txt" "$copy/cmake/legs.txt" || exit 1
 
   # A TERM to the runner while the leg beside the others sleeps.
   before=$failures
@@ -278,7 +333,7 @@ ROWS
 }
 
 packages_part() {
-  local first second status
+  local first second status held asked expected apt said out got
   PATH=$work/bin:$PATH
   export packages_lock=$work/lock
   : >"$packages_lock"
@@ -306,7 +361,30 @@ packages_part() {
     [ "$status" -eq 0 ] || { fail "the $run install_missing exited with $status"; cat "$marks/$run.log"; }
   done
   [ ! -e "$marks/overlap" ] || fail "two install_missing ran apt-get install at once"
-  [ "$(grep -cx zz-tool "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
+  [ "$(grep -cx 'zz-tool amd64' "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
+
+  # What dpkg holds | the packages asked for | install_missing's status |
+  # what apt-get is asked for (- for nothing) | what install_missing says.
+  # NAME:i386 is not the machine's NAME, and what apt-get leaves out fails,
+  # however apt-get ends.
+  while IFS='|' read -r held asked expected apt said; do
+    printf '%s\n' "$held" | tr ',' '\n' | sed '/^$/d' >"$marks/installed"
+    rm -f "$marks/apt-get.log"
+    # shellcheck disable=SC2086 # the packages, a word each
+    out=$(source "$copy/scripts/lib/packages.sh" && install_missing $asked 2>&1)
+    status=$?
+    [ "$status" -eq "$expected" ] ||
+      fail "install_missing $asked, with dpkg holding '$held', returned $status, not $expected: $out"
+    got=$(sed 's/.* --no-install-recommends //' "$marks/apt-get.log" 2>/dev/null)
+    [ "${got:--}" = "$apt" ] ||
+      fail "install_missing $asked, with dpkg holding '$held', asked apt-get for '${got:--}', not '$apt'"
+    says "$said" "$out" || fail "install_missing $asked does not say '$said': $out"
+  done <<'ROWS'
+zz-tool amd64,zz-data all|zz-tool zz-data|0|-|
+zz-lib amd64|zz-lib:i386 zz-lib|0|zz-lib:i386|== installing: zz-lib:i386
+zz-lib i386|zz-lib|0|zz-lib|== installing: zz-lib
+|zz-tool zz-unknown|1|zz-tool zz-unknown|not installed after apt-get install: zz-unknown
+ROWS
 }
 
 chroot_leg_part() {
@@ -448,6 +526,6 @@ case $part in
   jobs) jobs_part ;;
   packages) packages_part ;;
   chroot_leg) chroot_leg_part ;;
-  *) echo "$0: no part named $part" >&2; exit 2 ;;
+  *) usage_error "no part named $part" ;;
 esac
 finish "the $part part of the legs' machinery takes its failure paths as it must"

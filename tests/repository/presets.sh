@@ -16,10 +16,11 @@
 # builds have another's compiler and toolchain, and of no other.
 # Each leg's test presets run its areas alone and log to build/logs/<leg>/.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "CMAKE SOURCE_DIR WORK_DIR PRESET..." "$@"
 cmake=$1 source=$2 work=$3
 shift 3
 presets=("$@")
-[ "${#presets[@]}" -gt 0 ] || { echo "no presets named"; exit 1; }
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 

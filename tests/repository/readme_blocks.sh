@@ -23,6 +23,8 @@
 # documents first, and must change one: a planted fault the check must
 # refuse.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 3 "SOURCE_DIR WORK_DIR [FAULT]" "$@"
 source=$(cd "$1" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

@@ -8,6 +8,8 @@
 # project of no tests, beside a copy of the scripts, it must stop at the
 # check of the tests run, before the parent project.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"
 source=$1
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

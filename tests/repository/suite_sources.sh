@@ -8,6 +8,8 @@
 # the entries of bookworm alone, renamed, in deb822; a system whose
 # sources hold no entry of its release, and a missing SUITE, are refused.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE WORK" "$@"
 source=$1 work=$2
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

@@ -9,6 +9,8 @@
 # script that no row runs, a configure preset of the legs that no row
 # names, and the triplet of a host row given to the cross toolchain file.
 set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 3 "CMAKE SOURCE_DIR WORK_DIR" "$@"
 cmake=$1 source=$2 work=$3
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# test_library.sh SOURCE_DIR WORK_DIR C_COMPILER
-# The shared helpers of tests/lib/, which every shell check leans on, fail
-# where they must, as git's t0000-basic.sh tests its own test library:
-# each row runs a small check of its own that sources check.sh (or runs
-# refuses.sh), and requires its exit status and the words it must say.
-# check.sh: fail counts and finish fails on any count; LC_ALL is C
-# whatever the caller's; says folds blanks and line breaks but still
-# wants the words; work_folder keeps a failed check's folder and removes a
-# passed one's; scratch_folder's goes either way; both give what the check
-# runs a TMPDIR of their own, every row running with a TMPDIR that does not
-# exist;
-# writable_copy makes a read-only tree's copy writable. refuses.sh: a
-# refusal needs the very status, the words, and with --line a whole line.
-# symbols.sh: of a small shared object and its object file, built with
-# C_COMPILER, every defined symbol that is not local, with its type,
-# binding, visibility and section's name, and neither an undefined one
-# (strlen) nor a local one.
+# test_library.sh SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]
+# The shared helpers every script leans on fail where they must, as git's
+# t0000-basic.sh tests its own test library: each row runs a small script of
+# its own on a copy of SOURCE_DIR's scripts/ and tests/lib/, and requires its
+# exit status and words. With FILE and FAULT, the sed script FAULT (a planted
+# fault of stand_ins/) is applied to the copy's FILE first: a row must fail.
+#   scripts/lib/opening.sh  too few or too many arguments exit 2 with the usage
+#                           line, and so does usage_error; -h and --help print
+#                           the header, and help_more after it
+#   tests/lib/check.sh      fail, finish, LC_ALL=C, says, work_folder and
+#                           scratch_folder (each a TMPDIR of its own),
+#                           writable_copy, and stand_in's opening
+#   tests/lib/refuses.sh    a refusal needs the status, the words, and with
+#                           --line a whole line
+#   tests/lib/symbols.sh    every defined symbol that is not local of a small
+#                           shared object and its object file, built with
+#                           C_COMPILER, with type, binding, visibility, section
 set -u
-lib=$(cd "$1/tests/lib" && pwd) cc=$3
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 5 "SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]" "$@"
+cc=$3
+# The judge is the source's check.sh; the rows run the copy's.
 # shellcheck source=tests/lib/check.sh
-source "$lib/check.sh"
+source "$1/tests/lib/check.sh"
 work_folder "$2"
+mkdir -p "$work/tree/tests" && writable_copy "$1/scripts" "$work/tree" &&
+  writable_copy "$1/tests/lib" "$work/tree/tests" || exit 1
+if [ $# -eq 5 ]; then
+  sed -i -f "$5" "$work/tree/$4" || exit 1
+  cmp -s "$work/tree/$4" "$1/$4" && { echo "the fault $5 changes nothing in $4"; exit 1; }
+fi
+lib=$work/tree/tests/lib
 
 # run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and its
 # output holds TEXT (an empty TEXT: nothing asked).
@@ -89,6 +99,48 @@ unwritable=$(find "$work/copy" ! -perm -u+w)
 [ -n "$(find "$work/copy/tree/folder" -name file)" ] || fail "writable_copy copied nothing"
 [ -z "$unwritable" ] || fail "writable_copy left these without their owner's write bit: $unwritable"
 
+# opening.sh, in a script that takes one or two arguments, and check.sh's
+# stand_in, in a stand-in's maker of two faults, with their headers.
+opening=$work/tree/scripts/opening_stand_in.sh maker=$work/tree/tests/lib/maker_stand_in.sh
+cat >"$opening" <<'EOF'
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# opening_stand_in.sh FIRST [SECOND]
+# Takes one or two arguments.
+source "$(dirname "$0")/lib/opening.sh" 1 2 "FIRST [SECOND]" "$@"
+[ "$1" != why ] || usage_error "no why"
+echo "ran with $# arguments"
+EOF
+cat >"$maker" <<'EOF'
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# maker_stand_in.sh FAULT WORK
+# Makes a stand-in with the fault planted or plain.
+source "$(dirname "$0")/check.sh"
+stand_in plain planted -- "$@"
+echo "made $fault"
+EOF
+header=$'opening_stand_in.sh FIRST [SECOND]\nTakes one or two arguments.'
+usage="usage: $opening FIRST [SECOND]"
+run_row "opening.sh, no argument" 2 "too few arguments $usage" bash "$opening"
+run_row "opening.sh, one argument" 0 "ran with 1 arguments" bash "$opening" one
+run_row "opening.sh, two arguments" 0 "ran with 2 arguments" bash "$opening" one two
+run_row "opening.sh, three arguments" 2 "too many arguments $usage" bash "$opening" one two three
+run_row "opening.sh, usage_error" 2 "no why $usage" bash "$opening" why
+run_row "opening.sh, --help unwritten" 1 "" bash -c 'bash "$1" --help >/dev/full' run "$opening"
+for option in -h --help; do
+  [ "$(bash "$opening" "$option" 2>&1)" = "$header" ] ||
+    fail "opening.sh, $option: does not print the header alone: $(bash "$opening" "$option" 2>&1)"
+done
+sed -i '/^source /i help_more() { echo "and more"; }' "$opening"
+[ "$(bash "$opening" --help 2>&1)" = "$header"$'\nand more' ] ||
+  fail "opening.sh, --help with help_more: does not print the header, then more: $(bash "$opening" --help 2>&1)"
+run_row "stand_in, a fault" 0 "made planted" bash "$maker" planted "$work/made"
+run_row "stand_in, no such fault" 2 "no fault named 'other'" bash "$maker" other "$work/made"
+run_row "stand_in, one argument" 2 "usage: $maker FAULT WORK" bash "$maker" planted
+[ "$(bash "$maker" -h 2>&1)" = $'maker_stand_in.sh FAULT WORK\nMakes a stand-in with the fault planted or plain.' ] ||
+  fail "stand_in, -h: does not print the maker's header: $(bash "$maker" -h 2>&1)"
+
 # symbols.sh, on a fixture built without optimisation, so that every
 # function stays: its lines are what the ELF rules give, sorted.
 cat >"$work/symbols.c" <<'EOF'
@@ -129,4 +181,4 @@ else
   fail "$cc did not build the symbols fixture"
 fi
 
-finish "check.sh, refuses.sh and symbols.sh fail where they must, and pass where they must"
+finish "opening.sh, check.sh, refuses.sh and symbols.sh fail where they must, and pass where they must"
