@@ -8,9 +8,10 @@
 # unchecked there. Run under $ODBC_INSTALLER_EMULATOR, if set. With
 # --plant, the check reads the table changed by the sed script in SED_FILE,
 # a planted fault it must refuse.
-set -u
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 4 "[--plant SED_FILE] PROGRAM EDGE_CASES_H" "$@"
 plant=
-if [ "${1:-}" = --plant ]; then
+if [ "$1" = --plant ]; then
   plant=$2
   shift 2
 fi
