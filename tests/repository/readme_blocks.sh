@@ -152,6 +152,8 @@ for document in "${documents[@]}"; do
     case $line in
       '<!-- run: sources -->' | '<!-- run: program -->' | '<!-- file: '*' -->' | \
         '<!-- output: sources -->' | '<!-- output: program -->')
+        # A mark after a mark: the first names no block.
+        [ -z "$mark" ] || fail "$document line $mark_line: no block follows the mark"
         mark=${line#<!-- } mark=${mark% -->} mark=${mark/: /:} mark_line=$number
         continue ;;
       '```'*)
@@ -179,6 +181,7 @@ for document in "${documents[@]}"; do
     [ -z "$mark" ] || [ -z "$line" ] || fail "$document line $mark_line: no block follows the mark"
   done <"$file"
   [ -z "$in_block" ] || fail "$document: a block is not closed"
+  [ -z "$mark" ] || fail "$document line $mark_line: no block follows the mark"
 done
 [ "$blocks" -gt 0 ] || { echo "${documents[*]} mark no block to run"; exit 1; }
 [ -n "$shown_app" ] || fail "README.md shows no output of ./app, which every app and app-static must print"
