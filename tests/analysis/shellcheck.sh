@@ -4,9 +4,10 @@
 # Runs SHELLCHECK over every shell file below SOURCE_DIR, at severity
 # warning and above, following the files each one sources; any finding
 # fails, and is printed. A shell file is one whose first line is a #!
-# naming bash or sh, one whose name ends in .sh, or one that names its
-# shell to shellcheck by a `# shellcheck shell=` directive (the sourced
-# helpers). Version control and build folders are left out: build/,
+# that runs sh, bash, dash or ksh, itself or through env, whatever the
+# file's name (.ci/run, debian/tests/*), one whose name ends in .sh, or
+# one that names its shell to shellcheck by a `# shellcheck shell=`
+# directive (the sourced helpers). Version control and build folders are left out: build/,
 # debhelper's obj-*/, and any other folder that holds a CMakeCache.txt,
 # whatever its name. So are the planted faults of tests/analysis/stand_ins/,
 # which must fail: the refusals run this check on that folder alone.
@@ -20,18 +21,24 @@ source=$(cd "$2" && pwd) || exit 1
 
 # is_shell FILE: FILE is a shell file, as the header says.
 is_shell() {
-  local file=$1 first word words
+  local file=$1 first words shell
   case $file in
     *.sh) return 0 ;;
   esac
   IFS= read -r first <"$file" 2>/dev/null
   if [[ ${first:-} == '#!'* ]]; then
     read -ra words <<<"${first#'#!'}"
-    for word in "${words[@]}"; do
-      case ${word##*/} in
-        bash | sh) return 0 ;;
-      esac
-    done
+    shell=${words[0]:-}
+    # env runs the first word after its options and assignments
+    # (#!/usr/bin/env -S bash -e).
+    if [ "${shell##*/}" = env ]; then
+      for shell in "${words[@]:1}"; do
+        [[ $shell == -* || $shell == *=* ]] || break
+      done
+    fi
+    case ${shell##*/} in
+      sh | bash | dash | ksh) return 0 ;;
+    esac
     return 1
   fi
   grep -Eq '^[[:space:]]*#[[:space:]]*shellcheck[[:space:]]+shell=' "$file"

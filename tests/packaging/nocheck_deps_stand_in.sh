@@ -10,15 +10,22 @@
 #   googletest    googletest is unpacked, not yet configured
 #   before_deps   the list was taken before the build dependencies went
 #                 in: no cmake
+#   cmake_not_installed
+#                 cmake is listed, but not-installed, a word that holds
+#                 "installed"
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-stand_in plain libgtest_dev googletest before_deps -- "$@"
+stand_in plain libgtest_dev googletest before_deps cmake_not_installed -- "$@"
 
 {
   echo "base-files installed"
-  [ "$fault" = before_deps ] || echo "cmake installed"
+  case $fault in
+    before_deps) ;;
+    cmake_not_installed) echo "cmake not-installed" ;;
+    *) echo "cmake installed" ;;
+  esac
   echo "debhelper installed"
   echo "dpkg installed"
   case $fault in

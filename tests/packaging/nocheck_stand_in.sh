@@ -10,11 +10,14 @@
 #   quiet_log      the nocheck build's log is make's terse one, which shows
 #                  no compile line
 #   other_files    the nocheck build's -dev package lacks the static library
+#   checked_untested
+#                  the checked build's log compiles no test program, as a
+#                  nocheck build's: the two logs cannot be told apart
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
-stand_in plain test_compiled quiet_log other_files -- "$@"
+stand_in plain test_compiled quiet_log other_files checked_untested -- "$@"
 
 # compile SOURCE: a compile line of a verbose build log, as CMake's
 # Makefiles run it in debhelper's build of /build/tree.
@@ -41,7 +44,11 @@ package() {
 lib=usr/lib/x86_64-linux-gnu
 dev=(usr/include/odbc_installer.h "$lib/libodbc_installer.so" "$lib/libodbc_installer.a")
 
-printf '%s\n' "$library" "$program" >"$work/checked.build"
+if [ "$fault" = checked_untested ]; then
+  printf '%s\n' "$library"
+else
+  printf '%s\n' "$library" "$program"
+fi >"$work/checked.build"
 case $fault in
   test_compiled) printf '%s\n' "$library" "$program" ;;
   quiet_log) echo "[ 50%] Building CXX object CMakeFiles/odbc_installer_objects.dir/installer/SQLValidDSN.cpp.o" ;;

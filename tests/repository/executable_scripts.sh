@@ -69,11 +69,13 @@ while IFS= read -r line; do
     *) continue ;;
   esac
   programs=("${words[0]}")
-  # refuses.sh [--line] STATUS TEXT COMMAND ...: the check it runs too.
+  # refuses.sh [OPTION...] STATUS TEXT COMMAND ...: the check it runs too,
+  # the third word after its options (--line).
   if [ "${words[0]##*/}" = refuses.sh ]; then
-    first=3
-    [ "${words[1]:-}" = --line ] && first=4
-    [ -n "${words[$first]:-}" ] && programs+=("${words[$first]}")
+    first=1
+    while [[ ${words[first]:-} == --* ]]; do first=$((first + 1)); done
+    first=$((first + 2))
+    [ -n "${words[first]:-}" ] && programs+=("${words[first]}")
   fi
   for program in "${programs[@]}"; do
     case $program in "$source"/*) ;; *) continue ;; esac
