@@ -44,7 +44,7 @@ case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
 esac
 usage="usage: $0 CBMC SOURCE_DIR WORK HARNESS MODEL, or CBMC SOURCE_DIR WORK STAND_IN"
-cbmc=${1:-} source_dir=${2:-} stand_in= planted_in=
+cbmc=${1:-} source_dir=${2:-} stand_in='' planted_in=''
 case $# in
   5) name=$4 model=$5 ;;
   4)
