@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# proof.sh CBMC SOURCE_DIR WORK HARNESS MODEL [STAND_IN]
+# proof.sh CBMC SOURCE_DIR WORK HARNESS MODEL
+# proof.sh CBMC SOURCE_DIR WORK STAND_IN
 # Proves the library's source, installer/SQLValidDSN.cpp of SOURCE_DIR as
 # it is, against the harness HARNESS.c of this folder with CBMC (the cbmc
 # program CBMC, with goto-cc and goto-instrument beside it), for the data
@@ -8,10 +9,12 @@
 # or 32_unsigned (the word size of x86_64 or i686, and char signed as on
 # x86 or unsigned as on arm, powerpc and s390x), compiled with the row's
 # flags, and the harness told the word size and the signedness the name
-# gives. With STAND_IN, a sed script of stand_ins/, the proof reads a copy
-# of the source with that fault planted instead, which must differ from
-# the source; a sed script of stand_ins/data_models/ plants its fault in a
-# copy of the table of data models instead, which must differ from it.
+# gives. Given a STAND_IN instead, a sed script of stand_ins/, it plants
+# that fault in a copy of the source, which must differ from the source,
+# and runs the harness and the model the stand-in names on a line of its
+# own, "# proof: HARNESS on MODEL"; one that ends ", planted in
+# data_models.txt" plants its fault in a copy of the table of data models
+# instead, which must differ from it.
 #
 # The library is compiled from its preprocessed text, in which each
 # thread_local is written static thread_local: C++ gives such an object
@@ -24,24 +27,39 @@
 # rather than leaving names out. A call to a function that CBMC has no
 # body for would give it any result, so it fails the proof too.
 #
-# CBMC stops at the first property it finds violated (--stop-on-fail): a
-# proof that holds costs the same, and a planted fault is found without
-# checking each remaining property again, in a quarter to a half of the time.
+# The proof of the source stops at the first property CBMC finds violated
+# (--stop-on-fail), which costs nothing when the proof holds. A stand-in
+# is checked for every property, since which violated property CBMC finds
+# first depends on the order in which it meets them, which a harmless
+# change of the source (the reserved characters in another order) changes.
 #
 # Exits 0 when every property holds; 10 (CBMC's status) when one fails,
-# after printing "failed: " and the violated property's description, and
-# the counterexample, whose presence it checks; 1 on any other error. Its
+# after printing a line "failed: " and the violated property's description
+# for each property violated (one for the source's proof), and the
+# counterexamples, whose presence it checks; 1 on any other error. Its
 # work folder WORK, with CBMC's whole output in cbmc.log, stays when the
 # proof does not pass.
 set -u
 case ${1:-} in
   -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
 esac
-[ $# -eq 5 ] || [ $# -eq 6 ] ||
-  { echo "usage: $0 CBMC SOURCE_DIR WORK HARNESS MODEL [STAND_IN]" >&2; exit 2; }
-cbmc=$1 source_dir=$2 model=$5 stand_in=${6:-}
+usage="usage: $0 CBMC SOURCE_DIR WORK HARNESS MODEL, or CBMC SOURCE_DIR WORK STAND_IN"
+cbmc=${1:-} source_dir=${2:-} stand_in='' planted_in=''
+case $# in
+  5) name=$4 model=$5 ;;
+  4)
+    stand_in=$4
+    # The one line "# proof: HARNESS on MODEL[, planted in data_models.txt]".
+    said=$(sed -n 's/^# proof: //p' "$stand_in") || exit 2
+    [[ $said =~ ^([a-z_]+)\ on\ ([0-9a-z_]+)(,\ planted\ in\ data_models\.txt)?$ ]] ||
+      { echo "proof.sh: ${stand_in##*/} has no one line '# proof: HARNESS on MODEL', but: $said" >&2; exit 2; }
+    name=${BASH_REMATCH[1]} model=${BASH_REMATCH[2]} planted_in=library
+    [ -n "${BASH_REMATCH[3]}" ] && planted_in=models
+    ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
-harness=$here/$4.c
+harness=$here/$name.c
 # shellcheck source=tests/lib/check.sh
 source "$here/../lib/check.sh"
 work_folder "$3"
@@ -53,8 +71,8 @@ models=$here/data_models.txt
   { echo "proof.sh: no data model named '$model'" >&2; exit 2; }
 
 library=$source_dir/installer/SQLValidDSN.cpp
-case $stand_in in
-  */data_models/*)
+case $planted_in in
+  models)
     sed -f "$stand_in" "$models" >"$work/data_models.txt" || exit 1
     if cmp -s "$models" "$work/data_models.txt"; then
       echo "proof.sh: the stand-in ${stand_in##*/} changes nothing in $models"
@@ -63,19 +81,18 @@ case $stand_in in
     echo "== the fault planted in the data models by ${stand_in##*/}:"
     diff -u "$models" "$work/data_models.txt" | tail -n +3
     models=$work/data_models.txt
-    stand_in=
+    ;;
+  library)
+    sed -f "$stand_in" "$library" >"$work/SQLValidDSN.cpp" || exit 1
+    if cmp -s "$library" "$work/SQLValidDSN.cpp"; then
+      echo "proof.sh: the stand-in ${stand_in##*/} changes nothing in $library"
+      exit 1
+    fi
+    library=$work/SQLValidDSN.cpp
+    echo "== the fault planted by ${stand_in##*/}:"
+    diff -u "$source_dir/installer/SQLValidDSN.cpp" "$library" | tail -n +3
     ;;
 esac
-if [ -n "$stand_in" ]; then
-  sed -f "$stand_in" "$library" >"$work/SQLValidDSN.cpp" || exit 1
-  if cmp -s "$library" "$work/SQLValidDSN.cpp"; then
-    echo "proof.sh: the stand-in ${stand_in##*/} changes nothing in $library"
-    exit 1
-  fi
-  library=$work/SQLValidDSN.cpp
-  echo "== the fault planted by ${stand_in##*/}:"
-  diff -u "$source_dir/installer/SQLValidDSN.cpp" "$library" | tail -n +3
-fi
 
 # The model's flags, from its row of the table; the word size and the
 # signedness its name gives, for data_model.h to check the compile against.
@@ -114,7 +131,9 @@ step "$tools/goto-instrument" --replace-calls 'strchr(ptr_const_char,signed_int)
 
 # The longest name looked at is 33 bytes: no loop of the program or of
 # CBMC's models of strlen and strchr runs more than 34 times.
-"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions --stop-on-fail --trace --compact-trace \
+every=(--stop-on-fail)
+[ -n "$stand_in" ] && every=()
+"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions "${every[@]}" --trace --compact-trace \
   --bounds-check --pointer-check --pointer-primitive-check --memory-leak-check \
   --pointer-overflow-check --signed-overflow-check --unsigned-overflow-check \
   --conversion-check --undefined-shift-check --div-by-zero-check \
@@ -129,19 +148,20 @@ fi
 case $status in
   0)
     grep -E '^\*\* [0-9]+ of [0-9]+ failed|^VERIFICATION' "$work/cbmc.log"
-    echo "proved: $4 on $model"
+    echo "proved: $name on $model"
     ;;
   10)
-    # "Violated property:", its place, its description, its expression.
-    violated=$(sed -n '/^Violated property:$/{n;n;s/^ *//p;q}' "$work/cbmc.log")
-    if [ -z "$violated" ] || ! grep -q '^Counterexample:$' "$work/cbmc.log"; then
+    # Each "Violated property:" of the counterexamples: its place, its
+    # description, its expression; each description once, in the order met.
+    violated=$(sed -n '/^Violated property:$/{n;n;s/^ *//p}' "$work/cbmc.log" | awk '!seen[$0]++')
+    if [ -z "$violated" ] || ! grep -Eq '^(Counterexample:|Trace for .*:)$' "$work/cbmc.log"; then
       tail -n 30 "$work/cbmc.log"
       echo "proof.sh: CBMC named no violated property or gave no counterexample"
       exit 1
     fi
-    echo "failed: $violated"
-    echo "== counterexample:"
-    sed -n '/^Counterexample:$/,$p' "$work/cbmc.log"
+    sed 's/^/failed: /' <<<"$violated"
+    echo "== counterexamples:"
+    sed -n '/^\(Counterexample\|Trace for .*\):$/,$p' "$work/cbmc.log"
     exit 10
     ;;
   *)

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# proof: names on 64_signed
 # The last answer kept, by the name's address, and given again when the
 # same buffer is asked about, though its bytes have changed.
 s/^extern "C" BOOL SQLValidDSN(const char \*dsn)$/static BOOL judge(const char *dsn)/

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# proof: names on 64_signed
 # The last answer kept as kept_answer.sed keeps it, in thread_local
 # objects of the function, which C++ keeps from call to call as it keeps
 # statics (CBMC's C++ front end would make them automatic: proof.sh).

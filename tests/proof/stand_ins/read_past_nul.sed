@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# proof: names on 64_signed
 # The name measured by a fixed scan of its first 33 bytes, which gives the
 # right length up to 33 but reads past the NUL of every shorter name.
 /const std::size_t length = std::strlen(dsn);/c\

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# proof: long_names on 64_signed
 # The reserved characters counted at each call, by strlen, rather than
 # once by the compiler: the verdicts stay right, but every call measures
 # a string besides the name, before it, and long_names.c's strlen, which

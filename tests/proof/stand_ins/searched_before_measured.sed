@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# proof: long_names on 64_signed
 # The reserved characters searched for before the name is measured: the
 # verdicts stay right, but a name too long is searched to its end,
 # fourteen times, before its length refuses it.
