@@ -1,0 +1,56 @@
+# SPDX-License-Identifier: MIT
+# odbc_installer_refusals(CHECK STATUS [LINE] FAULT WORDS [FAULT WORDS...] COMMAND ARG...):
+# the one form of every planted-fault test. For each FAULT, the test
+# CHECK_refuses_FAULT runs COMMAND, each @FAULT@ in its arguments made
+# FAULT, through tests/lib/refuses.sh: it must exit with STATUS and say WORDS
+# (with LINE, as a whole line of its own).
+function(odbc_installer_refusals check status)
+  # The arguments are read one by one, ARGV<n>, not from ARGN, which splits
+  # an argument at its semicolons (a list of generators, a shell command).
+  set(line)
+  set(at 2)
+  if(ARGC GREATER 2 AND ARGV2 STREQUAL "LINE")
+    set(line --line)
+    set(at 3)
+  endif()
+  set(faults)
+  set(command)
+  set(into faults)
+  while(at LESS ARGC)
+    set(argument "${ARGV${at}}")
+    if(into STREQUAL "faults" AND argument STREQUAL "COMMAND")
+      set(into command)
+    else()
+      string(REPLACE ";" "\\;" argument "${argument}")
+      list(APPEND ${into} "${argument}")
+    endif()
+    math(EXPR at "${at} + 1")
+  endwhile()
+  list(LENGTH faults count)
+  math(EXPR odd "${count} % 2")
+  set(problem)
+  if(NOT status MATCHES "^[0-9]+$")
+    set(problem "the status ${status} is no number")
+  elseif(count EQUAL 0 OR odd)
+    set(problem "the faults are no pairs of a fault and its words")
+  elseif(NOT command)
+    set(problem "no COMMAND")
+  elseif(count GREATER 2 AND NOT command MATCHES "@FAULT@")
+    # Else every fault's test would run the same stand-in.
+    set(problem "several faults, and no @FAULT@ in the command")
+  endif()
+  if(problem)
+    message(FATAL_ERROR "odbc_installer_refusals(${check}): ${problem}")
+  endif()
+  foreach(pair RANGE 2 ${count} 2)
+    list(POP_FRONT faults fault words)
+    if(NOT fault MATCHES "^[a-z0-9_]+$")
+      message(FATAL_ERROR "odbc_installer_refusals(${check}): the fault '${fault}' is not a name of [a-z0-9_]")
+    elseif(words STREQUAL "")
+      message(FATAL_ERROR "odbc_installer_refusals(${check}): no words for the fault ${fault}")
+    endif()
+    string(REPLACE "@FAULT@" "${fault}" planted "${command}")
+    add_test(NAME ${check}_refuses_${fault}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/lib/refuses.sh ${line} ${status} ${words} ${planted})
+  endforeach()
+endfunction()
