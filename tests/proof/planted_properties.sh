@@ -19,11 +19,8 @@
 # refuse; its line "# planted in: WHAT" names what it is applied to: the
 # tests registered (a line a test: its name and its command's words, each
 # after a tab), data_models.txt, or the harnesses (each .c and .h).
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 PROOF_DIR BUILD_DIR [FAULT]" >&2; exit 2; }
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 3 "PROOF_DIR BUILD_DIR [FAULT]" "$@"
 proof=$1 build=$2 fault=${3:-}
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"

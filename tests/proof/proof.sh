@@ -39,12 +39,10 @@
 # counterexamples, whose presence it checks; 1 on any other error. Its
 # work folder WORK, with CBMC's whole output in cbmc.log, stays when the
 # proof does not pass.
-set -u
-case ${1:-} in
-  -h | --help) exec "$(dirname "$0")/../../scripts/print_header.sh" "$0" ;;
-esac
-usage="usage: $0 CBMC SOURCE_DIR WORK HARNESS MODEL, or CBMC SOURCE_DIR WORK STAND_IN"
-cbmc=${1:-} source_dir=${2:-} stand_in='' planted_in=''
+# shellcheck source=scripts/lib/opening.sh
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 5 \
+  "CBMC SOURCE_DIR WORK HARNESS MODEL | CBMC SOURCE_DIR WORK STAND_IN" "$@"
+cbmc=$1 source_dir=$2 stand_in='' planted_in=''
 case $# in
   5) name=$4 model=$5 ;;
   4)
@@ -56,7 +54,6 @@ case $# in
     name=${BASH_REMATCH[1]} model=${BASH_REMATCH[2]} planted_in=library
     [ -n "${BASH_REMATCH[3]}" ] && planted_in=models
     ;;
-  *) echo "$usage" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$here/$name.c
