@@ -331,7 +331,7 @@ lintian_run() {
   return 1
 }
 
-# packaging_tests: the leg's areas (its row in cmake/legs.txt: the
+# packaging_tests: the leg's areas (its leg in cmake/legs.txt: the
 # packaging area of tests/) on what the leg built, in a configure of the
 # sources that names $out as the folder of built packages (nothing is
 # built: its checks are shell scripts); then the check of what ran against

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # areas.sh [-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]
 # Run by a leg after its tests: the last ctest run in BUILD_DIR is held to
-# the leg's row of cmake/legs.txt, so that a leg whose tests were left out,
+# the leg's AREAS and LEAVES in cmake/legs.txt, so that a leg whose tests were left out,
 # filtered away or never run cannot pass, empty or short:
 #   - every test of each AREA (a ctest label, tests/README.md) ran, but
 #     those LEFT_OUT names: a test by its name, or by a label it carries

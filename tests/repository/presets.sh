@@ -61,7 +61,7 @@ fi
 has_presets "$work" "${presets[@]}" zz64
 (cd "$work" && "$cmake" --list-presets=test) >/dev/null || fail "the written presets could not be read"
 grep -A4 '"name": "zz64",$' "$work/cmake/presets/legs.json" | grep -Fq '"label": "^(verdicts|header|binary|abi|configure|example|consumers)$"' ||
-  fail "the test preset zz64 does not run the areas of the cross row of cmake/legs.txt"
+  fail "the test preset zz64 does not run the areas of the cross leg of cmake/legs.txt"
 
 # Each test preset must fail on finding no test and print a failure's
 # output, and each workflow must run its tests: in the tree, and refused in
