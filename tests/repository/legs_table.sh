@@ -10,7 +10,7 @@ set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 4 \
   "[--plant SED_FILE | --plant-writer SED_FILE] CMAKE SOURCE_DIR" "$@"
-plant= writer_fault=
+plant='' writer_fault=''
 case $1 in
   --plant) plant=$2 && shift 2 ;;
   --plant-writer) writer_fault=$2 && shift 2 ;;
