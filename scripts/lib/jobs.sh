@@ -1,24 +1,17 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the runner (the legs beside the others) and by the chroot
-# legs: the one runner of background jobs, at most $job_slots at once
-# (0: no limit), each in a process group of its own (job control, set -m,
-# on while it starts), so that everything a job started goes with it.
-#   job_start NAME LOG COMMAND...  starts COMMAND, its output to LOG, once
-#                                   a slot is free; a job stops at its first
-#                                   failed command (set -e)
-#   job_wait NAME...                waits for each NAME; then job_status[NAME]
-#                                   is its exit status and job_seconds[NAME]
-#                                   the time from its start to its own end
-#   job_unended                     the jobs started and not yet ended
-#   job_stop_all                    ends each of them (for an EXIT or
-#                                   signal trap), one whose start the
-#                                   signal interrupted too
-# Each job writes its own exit status and end time into LOG.status as it
-# ends, and that is what is read: a status taken from the shell's `wait`
-# minutes after the job ended is only as good as the shell's memory of a
-# process ID, which this machine hands out again within minutes
-# (kernel.pid_max is 32768). LOG's last line says the status too.
+# Sourced by the runner and the chroot legs: background jobs, at most $job_slots
+# at once (0: no limit), each in a process group of its own (set -m while it
+# starts), so that everything a job started goes with it.
+#   job_start NAME LOG COMMAND...  starts COMMAND, its output to LOG, once a slot
+#                                  is free; it stops at its first failed command
+#   job_wait NAME...               waits for each; then job_status[NAME] and
+#                                  job_seconds[NAME] (its start to its own end)
+#   job_unended                    the jobs started and not yet ended
+#   job_stop_all                   ends them (for a trap), even one whose start
+#                                  the signal interrupted
+# A job's status is read from LOG.status, written as it ends, not from `wait`:
+# minutes later its PID may be another process's (kernel.pid_max is 32768).
 job_slots=${job_slots:-0}
 declare -gA job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0

@@ -1,12 +1,11 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# The opening of every script that takes arguments, sourced as its first command:
+# The opening of every script that takes arguments, its first command:
 #   source "$(dirname "$0")/lib/opening.sh" MIN MAX USAGE "$@"
-# with the path from the script's folder (tests/: ../../scripts/lib/opening.sh).
-# -h or --help first prints the script's header comment, then what the script's
-# help_more function prints if it defined one, and exits; fewer than MIN or more
-# than MAX arguments (- for no limit) is a usage error. After it `set -u` holds,
-# and `usage_error WHY` prints WHY and "usage: SCRIPT USAGE" and exits 2.
+# (from tests/: ../../scripts/lib/opening.sh). -h or --help prints the header
+# comment, then help_more's output if defined, and exits; fewer than MIN or more
+# than MAX (-: no limit) arguments is a usage error: `usage_error WHY` prints WHY
+# and "usage: SCRIPT USAGE" and exits 2. After it `set -u` holds.
 set -u
 opening_min=$1 opening_max=$2 opening_usage=$3
 shift 3

@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # in_chroot.sh RELEASE WHAT JOBS AREA... [-- LEFT_OUT...]
-# One release's part of the releases leg, run as root inside that release's
-# clean chroot from the copy of the project it lives in. WHAT is `legs`
-# (the x86_64 and i686 legs as their rows in cmake/legs.txt say, after
-# installing what they need) or `plain` (no presets: the plain configure,
-# build and ctest with warnings as errors, every tool required and the
-# static library on, the tests run held to the AREAs and LEFT_OUT of the
-# leg's row (scripts/lib/areas.sh), then a parent project
-# that adds the library by add_subdirectory). JOBS is the parallel level
-# of builds and tests. Whatever happens, it ends with one
-# line of the release's tool versions.
+# One release's part of the releases leg, as root inside its clean chroot, from
+# the project's copy it lives in. WHAT `legs` runs the x86_64 and i686 legs as
+# cmake/legs.txt says; `plain` the plain configure, build and ctest (warnings as
+# errors, every tool required, static on), the tests run held to the AREAs and
+# LEFT_OUT (scripts/lib/areas.sh), then a parent project by add_subdirectory.
+# JOBS builds and tests at a time. It ends with a line of the tool versions.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" "$@"
 release=$1 what=$2 jobs=$3
@@ -31,7 +27,6 @@ versions() {
     "clang-tidy ${tidy:-none}, cppcheck ${cppcheck:-none}"
 }
 
-# Every step's first failure ends the step; the step is named.
 step() { # step NAME COMMAND...
   local name=$1
   shift
@@ -39,10 +34,9 @@ step() { # step NAME COMMAND...
   "$@" || { echo "== $release: $name failed"; return 1; }
 }
 
-# The plain build's folder is /tmp/b: a path that short moves the breaks
-# of CMake's wrapped messages, and the tests that read them must find
-# their words wherever the breaks fall, with Debian 11's CMake too. A test
-# of this script names another in ODBC_INSTALLER_PLAIN_BUILD.
+# The plain build is in /tmp/b: a path that short moves the breaks of CMake's
+# wrapped messages, whose words the tests must find wherever the breaks fall,
+# with Debian 11's CMake too. A test names another in ODBC_INSTALLER_PLAIN_BUILD.
 plain() {
   local build=${ODBC_INSTALLER_PLAIN_BUILD:-/tmp/b} parent=build/parent
   step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
