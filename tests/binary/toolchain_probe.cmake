@@ -1,16 +1,11 @@
 # SPDX-License-Identifier: MIT
-# What the toolchain puts into every shared object it links, learnt from a
-# probe linked as one: the C library's SONAME (libc_soname), which the ELF
-# test requires the library to need alone, and the symbols the start files
-# export (toolchain_exports), which the export and ABI tests do not hold
-# against the library or its stand-ins (musl's crti.o exports _init and
-# _fini; glibc's start files export nothing). A toolchain file may name the
-# C library it links against in ODBC_INSTALLER_LIBC_SONAME; the probe must
-# then agree, so that a build meant for one C library cannot pass with
-# another. Without LTO, which drops the probe's unused function and with it
-# the call into the C library.
-# Linked at every configure: try_compile keeps its result in the cache, and
-# a probe changed since would go unread.
+# What the toolchain puts into every shared object it links, learnt from a probe
+# linked as one: the C library's SONAME (libc_soname), the one NEEDED the ELF test
+# allows, and the symbols the start files export (toolchain_exports: musl's _init and
+# _fini), which the export and ABI tests do not hold against the library. A toolchain
+# file's ODBC_INSTALLER_LIBC_SONAME must agree with the probe's, so that a build meant
+# for one C library cannot pass with another. Linked at every configure, since
+# try_compile caches its result; without LTO, which drops the call into the C library.
 unset(probe_linked CACHE)
 try_compile(probe_linked ${CMAKE_CURRENT_BINARY_DIR}/toolchain_probe
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolchain_probe.c
