@@ -1,28 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # install_consumers.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
-# Installs the build into a fresh prefix and builds and runs a consumer
-# through pkg-config and a plain compiler call there. Then moves the prefix
-# elsewhere, to a path that holds a blank and a byte outside ASCII whatever
-# the build folder's, and, against the moved tree alone, builds and runs a
-# consumer through find_package and one through pkg-config with the prefix
-# variable set to the new place: every file but the .pc file, which names
-# its prefix as pkg-config expects, must locate the rest relative to
-# itself, and pkg-config's words are read as a shell reads them. The CMake
-# package must give its imported target the include folder alone, nothing
-# of the library's own build, and must be found for VERSION and for older
-# versions of the same major version only. Installed for the system prefix
-# /usr (under DESTDIR), pkg-config must print -lodbc_installer alone: it
-# drops -I/usr/include and -L/usr/LIBDIR, the system's folders.
-#
-# With --static, the static archive installed beside is checked in the
-# moved tree too: SQLValidDSN its only global symbol, objects that link
-# into a shared object without text relocations, and consumers that run
-# with the library linked in: one fully static through
-# `pkg-config --static`, one built without LTO where the archive's objects
-# carry code, one through the CMake package's static target, and
-# one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
-# CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
+# Installs the build into a fresh prefix and builds and runs a consumer there by
+# pkg-config; then moves the prefix to a path with a blank and a non-ASCII byte
+# and, against the moved tree alone, consumers by find_package (found for VERSION
+# and older versions of its major only) and by pkg-config with the new prefix.
+# The imported target carries its include folder alone; pkg-config on the system
+# prefix /usr (under DESTDIR) prints -lodbc_installer alone.
+# With --static, the installed archive too: SQLValidDSN its one global symbol,
+# position-independent, and consumers linked by `pkg-config --static` -static,
+# without LTO, by the CMake package's static target, and by a project that builds
+# SOURCE_DIR inside its own (CXX_COMPILER, CXX_FLAGS) with BUILD_SHARED_LIBS off.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "[--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]" "$@"
@@ -64,11 +52,9 @@ properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.c
 [ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||
   { echo "the imported target carries $properties, expected INTERFACE_INCLUDE_DIRECTORIES alone"; exit 1; }
 
-# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to the words that
-# pkg-config prints, read as the shell of a make rule or a user's command
-# line reads them: pkg-config puts a backslash before a blank and before
-# each byte outside ASCII in a path. Split on blanks, the words would keep
-# the backslashes and break at the blanks.
+# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to pkg-config's words read
+# as a shell reads them: pkg-config puts a backslash before a blank and each byte
+# outside ASCII of a path, which words split on blanks would keep.
 pkg_config_words() {
   local line
   line=$(pkg-config "${@:2}") || return 1
@@ -99,10 +85,11 @@ PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer pkg_config_consu
 grep -Fqx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
   { echo "the .pc file does not name the prefix it was installed into"; exit 1; }
 
-# A blank and a byte outside ASCII (UTF-8's e with diaeresis), which
-# pkg-config's output escapes.
+# A blank and a byte outside ASCII (UTF-8's e with diaeresis), which pkg-config escapes.
 prefix="$work/moved pr"$'\xc3\xab'"fix"
 mv "$work/staged" "$prefix"
+# Every file but the .pc, which names its prefix as pkg-config expects, finds the
+# rest relative to itself.
 if grep -rIlF --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
   echo "the files above still name the prefix they were installed into"
   exit 1
@@ -189,10 +176,9 @@ if readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
 fi
 static_consumer "$work/pkg_config_static"
 
-# Built with LTO and fat objects, the archive also holds the code that a
-# consumer built without LTO links. Of LTO objects alone (LTO flags without
-# -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
-# code, and the consumers above and below are built with the same flags.
+# Built with LTO and fat objects, the archive also holds code for a consumer built
+# without LTO; of LTO objects alone (-flto without -ffat-lto-objects, as clang's
+# -flto=thin) only an LTO link makes code.
 lto='' fat=''
 for flag in "${cflags[@]}"; do
   case $flag in

@@ -1,28 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS
-# Builds and runs a user's Meson projects with the library, each route a
-# row below: the installed library (BUILD_DIR installed into a fresh
-# prefix) by dependency() through pkg-config and through its CMake
-# package, and the sources by Meson's cmake module. Each consumer must run
-# its table of names with no LD_LIBRARY_PATH, a shared one needing the
-# library's shared object and a static one not; a planted row, a static
-# consumer labelled shared, must be refused by that check. The static rows
-# of the installed library run when STATIC is ON (the archive was built), and the
-# cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
-# compiler links a program that runs, which needs a C++ runtime. Where
-# the prefix's path holds a byte outside ASCII, the pkg-config routes are
-# left out, saying so: pkg-config puts a backslash before each byte of such
-# a character, and Meson 1.0, which decodes pkg-config's output as UTF-8,
-# stops there with an unhandled UnicodeDecodeError. The compilers and
-# their flags are the build's. Meson also links with CFLAGS
-# and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
-# name, which Meson keeps on every command line, its own checks included.
+# Builds and runs a user's Meson projects with the library, a route a row below:
+# the installed BUILD_DIR by dependency() through pkg-config and through the CMake
+# package, and the sources by Meson's cmake module. Each consumer runs its table of
+# names without LD_LIBRARY_PATH, a shared one needing the shared object and a
+# static one not; a planted static row labelled shared must be refused. STATIC ON
+# adds the installed static rows, CXX_RUNTIME ON the cmake module's (Meson first
+# checks that the C++ compiler links a program that runs). The compilers and flags
+# are the build's.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 10 10 "BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS" "$@"
 build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
 cxxflags=${10}
+# Meson links with CFLAGS too, but drops their -Wl, options: those go with the C
+# compiler's name, which Meson keeps on every command line, its own checks included.
 # shellcheck disable=SC2086 # the C flags, a word each
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)

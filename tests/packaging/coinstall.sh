@@ -1,17 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # coinstall.sh RECORDS
-# What the debian leg's coinstall step saw when it installed the amd64 and
-# i386 packages, runtime and -dev, side by side in one clean chroot and
-# then purged them all, as it recorded it in the folder RECORDS:
-#   installed  the paths named *odbc_installer* or *odbc-installer* on the
-#              chroot's file system after the install, one a line
-#   states     each package's state after the install, PACKAGE:ARCH STATE
-#              (dpkg-query)
-#   left       the same search as installed, after the purge
-# Both packages of each architecture are installed, each architecture's
-# shared library (libodbc_installer.so.1) and static library were there,
-# in its own /usr/lib/<triplet>, and nothing of theirs is left.
+# Judges the records that the debian leg's coinstall step (scripts/debian/in_chroot.sh)
+# left in RECORDS: both packages of amd64 and i386 installed side by side, each
+# architecture's shared and static library in its own /usr/lib/<triplet>, and
+# nothing of theirs left after the purge.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 RECORDS "$@"

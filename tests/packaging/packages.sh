@@ -2,14 +2,11 @@
 # SPDX-License-Identifier: MIT
 # packages.sh CHANGES WORK ARCH:MACHINE...
 # Checks a binary .changes file of the debian leg and each package it lists
-# against the table below: fields, exact file lists, the runtime library
-# stripped, of the package's architecture and exporting exactly SQLValidDSN,
-# the static archive offering exactly SQLValidDSN, pkg-config on the system
-# prefix, and the runtime package's symbols file, line for line. The ELF
-# machine the libraries must be built for is that of the row of
-# cmake/architectures.txt whose Debian architecture is the upload's: each
-# row is given as ARCH:MACHINE, its debian and machine cells. The packages
-# are unpacked into the work folder WORK, which stays when a check fails.
+# against the table below: fields, exact file lists, the libraries stripped, built
+# for the MACHINE of the ARCH:MACHINE row (the debian and machine cells of
+# cmake/architectures.txt) whose ARCH is the upload's, exporting exactly
+# SQLValidDSN, pkg-config on the system prefix, and the symbols file. The
+# packages are unpacked into WORK, kept when a check fails.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "CHANGES WORK ARCH:MACHINE..." "$@"
@@ -35,8 +32,7 @@ for row in "$@"; do
 done
 [ -n "$machine" ] || { echo "no row of cmake/architectures.txt has the Debian architecture $arch"; exit 1; }
 
-# Every file that the .changes lists is there, and it lists the three
-# packages and the .buildinfo.
+# Every file the .changes lists is there, among them the three packages and the .buildinfo.
 listed=$(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes")
 for file in $listed; do
   [ -f "$out/$file" ] || fail "$arch: $changes lists $file, which is not there"
@@ -118,8 +114,7 @@ $got
 expected
 $expected"
 
-# The libraries: stripped, built for this architecture, and offering
-# exactly SQLValidDSN.
+# The libraries: stripped, built for this architecture, offering exactly SQLValidDSN.
 unpacked=$work/unpacked
 for deb in "$runtime" "$out/libodbc-installer-dev_${version}_$arch.deb"; do
   dpkg-deb -x "$deb" "$unpacked" || fail "$arch: ${deb##*/} cannot be unpacked"
@@ -135,9 +130,8 @@ done
 "$here/../binary/exports.sh" "$so" >/dev/null || fail "$arch: ${so##*/} exports other than exactly SQLValidDSN"
 "$here/../binary/exports.sh" "$archive" >/dev/null || fail "$arch: libodbc_installer.a offers other than exactly SQLValidDSN"
 
-# On the system prefix the package installs into, pkg-config's own
-# filtering must leave only the library, for a static link as well. The
-# system folders are the package architecture's, as its pkg-config has them.
+# On the package's system prefix pkg-config's own filtering must leave the library
+# alone, static too; the system folders are the architecture's, as its pkg-config has them.
 for static in "" --static; do
   # PKG_CONFIG_PATH, searched before PKG_CONFIG_LIBDIR, emptied: this package alone.
   got=$(PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig \

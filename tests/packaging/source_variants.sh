@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants.sh VARIANTS_DIR
-# The source package that the debian leg made in each way it makes one,
-# each in a folder of VARIANTS_DIR named after the variant (the upstream
-# tarball, the Debian tarball and the .dsc). committed, made in a clean git
-# checkout of the work tree, is the one the leg builds from; every other
-# variant must be the same bytes, and those made where build products and
-# untracked files lay beside the sources must hold none of them:
-#   built-checkout  the same checkout after a build and some work: build
-#                   products (build/, obj-*/, debian/tmp, debian/files), an
-#                   untracked file beside the sources and one in debian/,
-#                   an uncommitted change to a tracked file
+# The source packages the debian leg made in each way it makes one, a folder of
+# VARIANTS_DIR each: committed, from a clean git checkout, is the one built from;
+# every other must be the same bytes, and hold no build product or untracked file
+# that lay beside its sources:
+#   built-checkout  that checkout after a build and some work: build/, obj-*/,
+#                   debian/tmp, debian/files, untracked files, an uncommitted change
 #   in-checkout     dpkg-buildpackage -S in that checkout
 #   outside-git     the same files without .git, with the build products
-#   vendored        the same files inside another git repository, in a
-#                   folder that repository ignores
+#   vendored        the same files in a folder another git repository ignores
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 VARIANTS_DIR "$@"

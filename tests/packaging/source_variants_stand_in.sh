@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants_stand_in.sh FAULT WORK
-# Makes, in the work folder WORK, a stand-in of the debian leg's variants
-# of the source package, each a tiny upstream tarball, Debian tarball and
-# .dsc, every variant a copy of committed; plants FAULT; and runs
-# source_variants.sh on them:
+# Makes in WORK a stand-in of the debian leg's source package variants (tiny
+# tarballs and .dsc, copies of committed), plants FAULT, runs source_variants.sh:
 #   plain           nothing planted: the check must pass
 #   untracked_file  built-checkout's upstream tarball also holds the
 #                   untracked my-notes.txt
