@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # areas.sh SOURCE_DIR WORK_DIR
-# scripts/lib/areas.sh, the guard every leg runs after its tests, on a
-# stand-in project with two areas, `one` (two tests) and `two`, built
-# through presets as a leg builds: a workflow that runs both areas passes;
-# a workflow without its test step, a test preset whose filter leaves one
-# area out, one that runs no test at all (without noTestsAction), and one
-# that leaves out one test of an area must each be refused, naming the
-# area and the test, unless the leg leaves that out; and so must a leg
-# whose areas lose one that its build has. It leaves the run's
-# LastTest.log as it was.
+# scripts/lib/areas.sh, the guard each leg runs after its tests, on a stand-in
+# project of two areas built through presets: a run of both passes; a workflow
+# without a test step, a filter that drops an area, a run of no test, a run short
+# of one test, and a build with an area the leg lacks are refused, naming the
+# area and test, unless the leg leaves it out. It leaves LastTest.log as it was.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"

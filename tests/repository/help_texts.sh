@@ -2,13 +2,11 @@
 # SPDX-License-Identifier: MIT
 # help_texts.sh SOURCE_DIR [--plant SCRIPT]
 # Every script of SOURCE_DIR that opens through scripts/lib/opening.sh (or
-# tests/lib/check.sh's stand_in, or a -h | --help case label of its own)
-# prints its whole header comment for -h and --help and exits 0, and fails
-# where that cannot be written; so does a copy whose header grew by forty
-# lines, so that no fixed range of lines passes. scripts/test.sh's help then
-# lists each leg with its whole line of --describe. Every script under
-# scripts/ must be among them; stand_ins/ are left out. With --plant, SCRIPT
-# is added as scripts/planted.sh to a copy of the tables: a planted fault.
+# check.sh's stand_in, or a -h | --help case of its own) prints its whole header
+# for -h and --help, exits 0, and fails where that cannot be written; so does a
+# copy whose header grew by forty lines. scripts/test.sh's help then lists each
+# leg with its line of --describe. Every script under scripts/ is among them.
+# With --plant, SCRIPT is added as scripts/planted.sh to a copy of the tables.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 3 "SOURCE_DIR [--plant SCRIPT]" "$@"
@@ -46,8 +44,7 @@ done < <(cd "$source" && grep -rlE --exclude-dir=.git --exclude-dir=build --excl
   '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/[./a-z]*lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
   . | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
-# Every script under scripts/ (a file that starts with #!, not the sourced
-# helpers) is among them.
+# Every script under scripts/ (a #! file, not a sourced helper) is among them.
 while IFS= read -r file; do
   head -c2 "$file" | grep -q '^#!' || continue
   printf '%s\n' "${scripts[@]}" | grep -Fxq "${file#"$source"/}" ||

@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # presets.sh CMAKE SOURCE_DIR WORK_DIR PRESET...
-# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of
-# cmake/legs.txt and cmake/architectures.txt, and CMake must read the
-# presets as a configure, build, test and workflow preset for each PRESET
-# (every preset a leg names, given by the CMake that read the tables). The
-# check must also catch a file gone stale: in a copy of the presets, a new
-# architecture row must fail it with the command that writes the file
-# again, and after that command the check must pass and the row have its
-# presets, its test preset running the cross legs' areas alone.
-# Every test preset must also fail on finding no test and print a
-# failure's output, and every workflow end in a test step
-# (preset_settings.cmake), and inherit its own settings; copies that break
-# either must be refused. The flag table is left out of the presets whose
-# builds have another's compiler and toolchain, and of no other.
-# Each leg's test presets run its areas alone and log to build/logs/<leg>/.
+# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of the
+# tables, and CMake must read a configure, build, test and workflow preset for
+# each PRESET (every preset a leg names). A new architecture row in a copy must
+# fail the check, saying the command that writes the file again, after which it
+# passes. The presets' settings (preset_settings.cmake), each leg's test presets
+# (its areas alone, logs in build/logs/<leg>/) and the flag table's exclusion
+# are checked too, and copies that break each are refused.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "CMAKE SOURCE_DIR WORK_DIR PRESET..." "$@"
@@ -63,10 +56,8 @@ has_presets "$work" "${presets[@]}" zz64
 grep -A4 '"name": "zz64",$' "$work/cmake/presets/legs.json" | grep -Fq '"label": "^(verdicts|header|binary|abi|configure|example|consumers)$"' ||
   fail "the test preset zz64 does not run the areas of the cross row of cmake/legs.txt"
 
-# Each test preset must fail on finding no test and print a failure's
-# output, and each workflow must run its tests: in the tree, and refused in
-# copies whose new row's test preset inherits nothing, or whose workflow
-# has no test step.
+# Each test preset fails on finding no test and prints a failure's output, and each
+# workflow runs its tests: in the tree, and refused in copies changed as below.
 settings=$source/tests/repository/preset_settings.cmake
 "$cmake" -DSOURCE="$source" -P "$settings" || fail "the presets' settings, above"
 cp "$work/cmake/presets/legs.json" "$work/written.json"

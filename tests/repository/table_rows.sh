@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # table_rows.sh CMAKE SOURCE_DIR WORK_DIR
-# A malformed row of cmake/architectures.txt or cmake/legs.txt must be
-# refused where the tables are read, saying what is wrong, rather than give
-# broken presets, legs or toolchain settings later. Each row below is added
-# to a copy of its table, which the tables' reader then reads; a table of no
-# rows is refused as well, and so are an area that no leg runs, a leg
-# script that no row runs, a configure preset of the legs that no row
-# names, and the triplet of a host row given to the cross toolchain file.
+# A malformed row of cmake/architectures.txt or cmake/legs.txt is refused where
+# the tables are read, saying what is wrong: each row below, added to a copy of
+# its table. So are tables of no rows, an area, leg script or configure preset
+# no leg names, and a host row's triplet given to the cross toolchain file.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 3 "CMAKE SOURCE_DIR WORK_DIR" "$@"
@@ -18,9 +15,8 @@ work_folder "$work"
 
 # fresh_copy DIR: what the tables' reader reads, copied afresh to DIR.
 fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
-# refused DIR WORDS WHAT [SCRIPT]: the tables' reader, through
-# cmake/print_legs.cmake (or the -P SCRIPT of cmake/ named), refuses the
-# tables of DIR, saying WORDS.
+# refused DIR WORDS WHAT [SCRIPT]: cmake/print_legs.cmake (or cmake/SCRIPT)
+# refuses the tables of DIR, saying WORDS.
 refused() {
   local out
   if out=$("$cmake" -DCHECK=ON -P "$1/cmake/${4:-print_legs.cmake}" 2>&1); then
@@ -87,9 +83,8 @@ for table in architectures.txt legs.txt; do
   refused "$work/empty" 'has no' "a $table without rows"
 done
 
-# What the legs' table must name: a new area's folder, a leg's script, a
-# leg's configure preset. The row of cross names a column of no
-# architecture.
+# What the legs' table must name: an area's folder, a leg's script, a leg's
+# configure preset; a field of the cross row names a column.
 fresh_copy "$work/area"
 mkdir -p "$work/area/tests/zz"
 echo 'set_property(DIRECTORY PROPERTY LABELS zz)' >"$work/area/tests/zz/CMakeLists.txt"

@@ -1,22 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # test_library.sh SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]
-# The shared helpers every script leans on fail where they must, as git's
-# t0000-basic.sh tests its own test library: each row runs a small script of
-# its own on a copy of SOURCE_DIR's scripts/ and tests/lib/, and requires its
-# exit status and words. With FILE and FAULT, the sed script FAULT (a planted
-# fault of stand_ins/) is applied to the copy's FILE first: a row must fail.
-#   scripts/lib/opening.sh  too few or too many arguments exit 2 with the usage
-#                           line, and so does usage_error; -h and --help print
-#                           the header, and help_more after it
-#   tests/lib/check.sh      fail, finish, LC_ALL=C, says, work_folder and
-#                           scratch_folder (each a TMPDIR of its own),
-#                           writable_copy, and stand_in's opening
-#   tests/lib/refuses.sh    a refusal needs the status, the words, and with
-#                           --line a whole line
-#   tests/lib/symbols.sh    every defined symbol that is not local of a small
-#                           shared object and its object file, built with
-#                           C_COMPILER, with type, binding, visibility, section
+# The shared helpers fail where they must, as git's t0000-basic.sh tests its own
+# test library: each row runs a small script on a copy of SOURCE_DIR's scripts/
+# and tests/lib/ and requires its exit status and words: opening.sh's usage
+# errors and help, check.sh's functions and LC_ALL, refuses.sh's status, words
+# and --line, and symbols.sh on a small fixture built with C_COMPILER. With FILE
+# and FAULT, the sed script FAULT (of stand_ins/) is applied to the copy's FILE
+# first: a row must fail.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 5 "SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]" "$@"
@@ -43,8 +34,7 @@ run_row() {
   [ "$status" -eq "$expected" ] || fail "$name: exit status $status, expected $expected: $output"
   [ -z "$text" ] || says "$text" "$output" || fail "$name: does not say '$text': $output"
 }
-# check BODY: BODY run as a shell check of its own, after set -u and
-# check.sh, in the work folder.
+# check BODY: BODY run as a check of its own, after set -u and check.sh, in $work.
 check() { (cd "$work" && bash -c 'set -u; source "$1"; eval "$2"' check "$lib/check.sh" "$1"); }
 # says_to TEXT OUTPUT: the exit status of says alone.
 says_to() { check "says $(printf '%q %q' "$1" "$2")"; }
@@ -73,9 +63,8 @@ run_row "refuses, other words" 1 "does not say: planted fault" refusal 1 "some o
 run_row "refuses --line, a whole line" 0 "refused, saying: planted fault" refusal 1 "planted fault" --line
 run_row "refuses --line, part of a line" 1 "does not say: planted fault" refusal 1 "a planted fault here" --line
 
-# The folders: a failed check's work folder is kept to be read, a passed
-# one's removed; a scratch folder goes either way. Each is the TMPDIR of
-# what the check runs.
+# A failed check's work folder is kept to be read, a passed one's removed; a
+# scratch folder goes either way. Each is the TMPDIR of what the check runs.
 run_row "work_folder, failed" 1 "" check 'work_folder kept; touch "$work/log"; fail planted; finish'
 [ -f "$work/kept/log" ] || fail "work_folder removed the folder of a failed check"
 run_row "work_folder, passed" 0 "" check 'work_folder gone; touch "$work/log"; finish'
@@ -151,13 +140,10 @@ __attribute__((visibility("hidden"))) int hidden_function(void) { return 2; }
 __attribute__((weak)) int weak_function(void) { return 3; }
 int global_function(const char *s) { return local_function(s) + hidden_function() + weak_function(); }
 EOF
-# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted,
-# but for the functions a compiler makes for itself, whose names begin
-# with two underscores as no name of the fixture does (32-bit x86's
-# __x86.get_pc_thunk.* in a position-independent object). The section
-# is the one cell the target chooses (64-bit POWER's functions are in
-# .opd, RISC-V's small data in .sdata): it must be a name, which LINES
-# write as "named", not the number readelf gives it.
+# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted, but for
+# the compiler's own functions, named with two underscores (i386's
+# __x86.get_pc_thunk.*). The section, which the target chooses (POWER's .opd,
+# RISC-V's .sdata), must be a name, "named" in LINES, not readelf's number.
 symbols_row() {
   local got
   got=$(bash "$lib/symbols.sh" "$1" "$work/$2" |
