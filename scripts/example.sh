@@ -41,6 +41,5 @@ fi
 status=0
 build/example/examples/validate_dsn "Payroll 2026" "Sales;Europe" \
   "Quarterly sales figures for all regions" || status=$?
-# 1 means some name was refused, which is what these names should give.
 echo "validate_dsn exited with status $status"
 [ "$status" -eq 1 ]

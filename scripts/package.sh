@@ -2,14 +2,12 @@
 # SPDX-License-Identifier: MIT
 # package.sh [--source]
 # Builds the Debian source package and this machine's binary packages into
-# build/packages/, emptied first: the .orig.tar.xz, .dsc, .debian.tar.xz, the
-# runtime, -dev and dbgsym packages, .buildinfo, .changes and the log (.build).
+# build/packages/ (emptied first), with their .buildinfo, .changes and build log.
 # --source builds the source package alone, which needs only dpkg-dev and
 # debhelper; the binary packages need debian/control's build dependencies
-# (`apt-get build-dep ./`, as root in the tree), checked before it starts.
-# The sources are HEAD's committed tree (git archive) in a git checkout, else
-# the work tree without .git and build folders; the tarball is made from them
-# with fixed owner, modes, order and time stamps, so both give the same bytes.
+# (`apt-get build-dep ./`, as root in the tree). The sources are HEAD's tree (git
+# archive) in a git checkout, else the work tree without .git and build folders;
+# fixed owners, modes, order and time stamps make both the same bytes.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 0 1 "[--source]" "$@"

@@ -64,7 +64,6 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# run_leg NAME: the leg as its row says, its standard input closed.
 run_leg() {
   if [ "${leg_runs[$1]}" = script ]; then
     bash "scripts/legs/$1.sh" </dev/null
@@ -79,7 +78,6 @@ declare -A place=() status_of=() seconds_of=()
 took() {
   if [ "$1" -ge 60 ]; then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$1 s"; fi
 }
-# outcome NAME: "passed", or "failed with exit status N".
 outcome() {
   if [ "${status_of[$1]}" -eq 0 ]; then echo passed; else echo "failed with exit status ${status_of[$1]}"; fi
 }

@@ -2,10 +2,9 @@
 # The toolchain file of every cross row of cmake/architectures.txt, picked by its triplet:
 #   cmake -S . -B build/s390x -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/cross.cmake \
 #     -DODBC_INSTALLER_TRIPLET=s390x-linux-gnu
-# clang for that triplet against Debian's cross libraries under /usr/<triplet>, programs
-# run by the row's qemu user-mode emulator. cross-<triplet>.cmake, where a target needs
-# more, may set ODBC_INSTALLER_TARGET_FLAGS (compile flags) and
-# ODBC_INSTALLER_EXE_LINKER_FLAGS (the programs' links, not the library's).
+# clang for that triplet, Debian's cross libraries in /usr/<triplet>, the row's qemu
+# running programs. cross-<triplet>.cmake may add ODBC_INSTALLER_TARGET_FLAGS (compile)
+# and ODBC_INSTALLER_EXE_LINKER_FLAGS (the programs' links, not the library's).
 if(NOT ODBC_INSTALLER_TRIPLET)
   message(FATAL_ERROR "cmake/toolchains/cross.cmake needs -DODBC_INSTALLER_TRIPLET=<triplet>, "
     "the triplet of a cross row of cmake/architectures.txt")

@@ -7,15 +7,13 @@ set(CMAKE_CXX_COMPILER g++)
 # Debian has no libstdc++ for musl, and g++ would link glibc's: C++ is linked by the C
 # driver (below), and the programs that need the C++ runtime (GoogleTest, the benchmark) go.
 set(ODBC_INSTALLER_CXX_RUNTIME OFF)
-# The configure's toolchain probe must then need musl's libc.so: a link
-# that missed the specs file would take glibc's, and still run here.
+# The toolchain probe must then need musl's libc.so: a link without the specs takes glibc's.
 set(ODBC_INSTALLER_LIBC_SONAME libc.so)
 
 if(NOT EXISTS "${ODBC_INSTALLER_MUSL_SPECS}")
   message(FATAL_ERROR "No musl specs file at ${ODBC_INSTALLER_MUSL_SPECS} (Debian package musl-dev)")
 endif()
-# The specs file's -nostdinc takes libstdc++'s headers away too: they come back as
-# -isystem, as g++ lists them.
+# The specs file's -nostdinc drops libstdc++'s headers too: back as -isystem, as g++ lists them.
 execute_process(
   COMMAND ${CMAKE_CXX_COMPILER} ${ODBC_INSTALLER_MUSL_FLAGS} -x c++ -E -v /dev/null
   OUTPUT_QUIET ERROR_VARIABLE search RESULT_VARIABLE status)

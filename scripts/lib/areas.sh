@@ -24,8 +24,7 @@ if [ ! -s "$log" ]; then
   echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"
   exit 1
 fi
-# ctest -N, below, writes a LastTest.log of its own: the run's is read
-# first, and put back when the check ends, for whoever reads it next.
+# ctest -N writes a LastTest.log of its own: the run's is read first, put back at the end.
 ran=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$log" | sort -u)
 cp "$log" "$log.run" || exit 1
 trap 'mv -f "$log.run" "$log"' EXIT

@@ -1,16 +1,14 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the legs that make chroots or mounts, from the top folder, $root set to it:
-#   private_mounts NAME: fails, saying the remedy, unless the leg can make mounts
-#     in a namespace of its own (root, and a root folder that is a mount point,
-#     which a plain chroot's is not)
-#   chroot_leg NAME PACKAGE...: stops the leg unless root on Debian; installs the
-#     PACKAGEs it lacks; makes $work below /var/tmp (or $chroot_leg_base) and
-#     sources jobs.sh. On exit, failed or interrupted too, its jobs, the mounts
-#     below $work and $work go (remove_work.sh).
-#   project_chroot RELEASE INCLUDE COMMAND: runs COMMAND in a clean amd64 buildd
-#     chroot of RELEASE made below $work by mmdebstrap from the machine's apt
-#     sources, with INCLUDE's packages (comma-separated) and $work/odbc_installer.
+#   private_mounts NAME: fails, saying the remedy, unless the leg can make mounts in
+#     a namespace of its own (root, and a root folder that is a mount point)
+#   chroot_leg NAME PACKAGE...: stops unless root on Debian; installs the PACKAGEs it
+#     lacks; makes $work below /var/tmp (or $chroot_leg_base), sources jobs.sh; on
+#     any exit its jobs, the mounts below $work and $work go (remove_work.sh)
+#   project_chroot RELEASE INCLUDE COMMAND: COMMAND in a clean amd64 buildd chroot of
+#     RELEASE (mmdebstrap below $work, the machine's apt sources) with INCLUDE's
+#     packages (comma-separated) and $work/odbc_installer
 
 private_mounts() {
   local said

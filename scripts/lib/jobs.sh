@@ -72,7 +72,6 @@ job_wait() {
   done
 }
 
-# job_unended: the names of the jobs started and not yet ended, a line each.
 job_unended() {
   local name
   for name in "${!job_log[@]}"; do

@@ -15,7 +15,6 @@ cd "$(dirname "$0")/../.." || exit 1
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 HOME=/root
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 
-# The version of each tool, or `none` where the release's run has none.
 versions() {
   local gxx cmake gtest tidy cppcheck
   gxx=$(g++ -dumpfullversion 2>/dev/null || echo none)
@@ -52,8 +51,7 @@ plain() {
   step "parent project: run" "$parent/app"
 }
 
-# run_legs LEG...: the legs' packages installed, then each leg's presets in
-# turn, as the runner runs them (scripts/lib/legs.sh).
+# run_legs LEG...: the legs' packages installed, then each leg run as the runner runs it.
 run_legs() {
   local leg packages
   # shellcheck source=scripts/lib/legs.sh

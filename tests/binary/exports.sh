@@ -41,10 +41,9 @@ if [ "$archive" -eq 1 ]; then
   comdat=$(readelf -g -W "${files[@]}" |
     sed -n "s/^COMDAT group section \[ *[0-9]*\] \`[^']*' \[\(.*\)\] contains .*/\1/p" | xargs)
 fi
-# The symbols that count: type, binding, visibility, name. In an archive a hidden
-# one counts too (a program that defines the name gets "multiple definition"), but
-# not a COMDAT group's, nor an anchor of GCC's LTO data (.gnu.lto_*, .gnu.debuglto_*),
-# which only an LTO link reads.
+# The symbols that count: type, binding, visibility, name. In an archive a hidden one
+# counts too (a program defining the name gets "multiple definition"), but not a COMDAT
+# group's, nor an anchor of GCC's LTO data (.gnu.lto_*), which only an LTO link reads.
 defined=$("$here/../lib/symbols.sh" "$table" "${files[@]}" | awk -v archive="$archive" -v comdat="$comdat" '
   BEGIN { n = split(comdat, names, " "); for (j = 1; j <= n; j++) in_comdat[names[j]] = 1 }
   {

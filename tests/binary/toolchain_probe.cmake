@@ -39,8 +39,7 @@ if(DEFINED ODBC_INSTALLER_LIBC_SONAME AND NOT libc_soname STREQUAL ODBC_INSTALLE
     "not ${ODBC_INSTALLER_LIBC_SONAME} (ODBC_INSTALLER_LIBC_SONAME)")
 endif()
 
-# The probe's visible dynamic symbols, read as the export test reads the
-# library's: one line "TYPE BINDING VISIBILITY SECTION NAME" each.
+# The probe's visible dynamic symbols, read as the export test reads the library's.
 execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../lib/symbols.sh --dyn-syms ${probe}
   OUTPUT_VARIABLE probe_symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

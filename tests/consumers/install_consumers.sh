@@ -155,8 +155,7 @@ archive=$prefix/$libdir/libodbc_installer.a
 "$cc" "${cflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
   -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
 
-# static_consumer PROGRAM: it runs, judging its table, and needs no shared
-# copy of the library.
+# static_consumer PROGRAM: it runs, judging its table, needing no shared library.
 static_consumer() {
   if readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
     echo "$1 needs the shared library"

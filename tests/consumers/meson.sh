@@ -39,9 +39,8 @@ copy_fixture subproject
 rows="
 pkg-config installed shared -Dmethod=pkg-config
 cmake      installed shared -Dmethod=cmake"
-# The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
-# which the README describes: with Meson 0.56 (Debian 11) the program of
-# the shared route does not need the shared library.
+# The cmake module's routes are Meson 1.0's (Debian 12) on, as the README says: with
+# Meson 0.56 (Debian 11) the shared route's program does not need the shared library.
 meson_version=$(meson --version)
 if [ "$cxx_runtime" = ON ] && printf '%s\n' 1.0 "$meson_version" | sort -C -V; then
   rows="$rows
@@ -50,8 +49,7 @@ subproject subproject static -Dstatic=true"
 elif [ "$cxx_runtime" = ON ]; then
   echo "Meson $meson_version: the cmake module's routes are left out (they are checked from Meson 1.0 on)"
 fi
-# The last row is planted: it links the archive, yet is labelled shared,
-# and the check of what a shared route's consumer needs must refuse it.
+# The last row is planted: it links the archive, labelled shared, and must be refused.
 if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
@@ -65,8 +63,7 @@ case $prefix in
     rows=$(grep -v '^pkg-config ' <<<"$rows") ;;
 esac
 
-# needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared,
-# and does not if it is static; else says what it needs.
+# needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared, not if static.
 needs() {
   local needed
   needed=$(readelf -dW "$2" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')

@@ -36,8 +36,7 @@ expect 0 '"Payroll 2026": acceptable'                      'Payroll 2026'
 expect 1 '"Payroll 2026": acceptable
 "Sales;Europe": not acceptable'                            'Payroll 2026' 'Sales;Europe'
 expect 1 '"": not acceptable'                               ''
-# Bytes outside printable ASCII come out escaped, so one name is one line
-# and nothing reaches the terminal as a control sequence.
+# Bytes outside printable ASCII come out escaped: one name a line, no control sequence.
 expect 0 '"Pay\nroll": acceptable'                          $'Pay\nroll'
 expect 0 '"Pay\rroll": acceptable'                          $'Pay\rroll'
 expect 0 '"\033c": acceptable'                              $'\x1bc'
@@ -66,8 +65,7 @@ err=$("${run[@]}" $'--bo\x1bgus' 2>&1 >/dev/null)
 grep -qF 'unknown option "--bo\033gus"' <<<"$err" ||
   fail "an unknown option is not named in the error: $err"
 
-# The quoted form is C: compiled as a string literal it gives back the
-# name's bytes, also where an escape is followed by a digit or a hex digit.
+# As a C string literal the quoted form gives back the name's bytes, digits after escapes too.
 scratch_folder
 for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "hi" \ bye' $'\xff\xfe0'; do
   line=$("${run[@]}" -- "$name")

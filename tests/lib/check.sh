@@ -3,24 +3,18 @@
 # Sourced by the shell checks under tests/, after `set -u`. It exports LC_ALL=C,
 # as git's test library does: tools speak untranslated, sort bytewise, and [A-Z]
 # is 26 letters in every locale (tr_TR's misses I).
-#   fail MESSAGE...     prints MESSAGE and counts a failure; the check goes on
-#   work_folder DIR     empties DIR (made if missing) and sets $work to it; kept
-#                       when the check fails, else removed
-#   scratch_folder      sets $work to a fresh folder in the current one (ctest's:
-#                       the area's build folder), removed when the check exits
-#                       Both export TMPDIR as $work/.tmp: the caller's is never
-#                       read, and may be missing or noexec
-#   writable_copy FROM... DIR  copies each FROM into DIR (cp -R), writable by
-#                       its owner: the sources may be read-only
-#   tables_copy SOURCE DIR  copies SOURCE's cmake/, scripts/, docs/testing.md and
-#                       every folder's CMakeLists.txt: what the tables are read
-#                       and written with
+#   fail MESSAGE...      prints MESSAGE and counts a failure; the check goes on
+#   work_folder DIR      empties DIR and sets $work to it: kept if the check fails
+#   scratch_folder       sets $work to a fresh folder in the current one, removed on
+#                        exit; both export TMPDIR as $work/.tmp, never the caller's
+#   writable_copy FROM... DIR   copies each FROM into DIR, writable by its owner
+#   tables_copy SOURCE DIR      copies what the tables are read and written with:
+#                        cmake/, scripts/, docs/testing.md, every CMakeLists.txt
 #   stand_in FAULT... -- ARG...  a stand-in maker's opening: ARGs are FAULT WORK,
-#                       FAULT one of the FAULTs (then $fault), WORK its work_folder
-#   says TEXT OUTPUT    OUTPUT holds TEXT, each run of blanks and line breaks one
-#                       space in both: tools wrap where a path's length puts it
-#   finish MESSAGE...   prints MESSAGE and exits 0 when nothing failed, else the
-#                       count, and exits 1
+#                        FAULT one of the FAULTs (then $fault), WORK its work_folder
+#   says TEXT OUTPUT     OUTPUT holds TEXT, runs of blanks and line breaks folded:
+#                        tools wrap where a path's length puts the break
+#   finish MESSAGE...    exits 0 saying MESSAGE if nothing failed, else 1 and the count
 export LC_ALL=C
 failures=0
 fail() {
