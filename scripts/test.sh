@@ -4,8 +4,7 @@
 #   scripts/test.sh [LEG...]             the legs named, in that order; none: every leg
 #   scripts/test.sh --list               the legs' names, a line each, in the order they run
 #   scripts/test.sh --describe           each leg's name, a tab, and its line
-#   scripts/test.sh --packages [LEG...]  the packages every leg needs, and the legs named;
-#                                        installs nothing
+#   scripts/test.sh --packages [LEG...]  the packages all legs need, and the LEGs'; installs nothing
 #   scripts/test.sh -h | --help          this text, then the legs
 # Each leg runs as its row of cmake/legs.txt says; docs/testing.md tells how a
 # run reads. As root on Debian it first installs what the legs lack; as another

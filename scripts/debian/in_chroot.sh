@@ -2,19 +2,16 @@
 # SPDX-License-Identifier: MIT
 # in_chroot.sh STEP [ARG...]
 # The debian leg's steps inside a clean chroot, from /build beside the source package:
-#   cross ARCH               the cross compiler and C library for ARCH
-#   build DSC JOBS [ARCH]    the build dependencies, then the package built with its
-#                            tests in /build/tree (for ARCH: cross); log /build/build.log
-#   full-changes             that build's source and binaries in /build/full.changes
-#   nocheck-deps DSC         the build dependencies of the nocheck profile
-#   nocheck KIND DSC JOBS    a nocheck build in /build/KIND by the build option alone
-#                            (KIND option) or the profile alone (KIND profile)
-#   reprotest-deps DSC       what reprotest varies with, and the build dependencies
-#   coinstall                the amd64 and i386 packages of /debs installed side by
-#                            side, then purged; the files found after the install,
-#                            the packages' states and the files left after the purge
-#                            go to /build/coinstall/{installed,states,left}
-#   lintian                  lintian itself; prints its version
+#   cross ARCH             the cross compiler and C library for ARCH
+#   build DSC JOBS [ARCH]  the build dependencies, then the package built with its
+#                          tests (for ARCH: cross) in /build/tree, log /build/build.log
+#   full-changes           that build's source and binaries in /build/full.changes
+#   nocheck-deps DSC       the build dependencies of the nocheck profile
+#   nocheck KIND DSC JOBS  a nocheck build in /build/KIND, KIND option or profile alone
+#   reprotest-deps DSC     what reprotest varies with, and the build dependencies
+#   coinstall              /debs' amd64 and i386 packages installed side by side, then
+#                          purged, recorded in /build/coinstall/{installed,states,left}
+#   lintian                lintian itself; prints its version
 # Each stops at its first failed command; none judges what it records.
 set -eu
 # Not scripts/lib/opening.sh: this file runs alone, by sh, in the chroot.

@@ -1,23 +1,20 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the runner and the chroot legs: background jobs, at most $job_slots
-# at once (0: no limit), each in a process group of its own (set -m while it
-# starts), so that everything a job started goes with it.
-#   job_start NAME LOG COMMAND...  starts COMMAND, its output to LOG, once a slot
-#                                  is free; it stops at its first failed command
+# Sourced by the runner and the chroot legs: background jobs, at most $job_slots at
+# once (0: no limit), each in a process group of its own, so everything it started goes.
+#   job_start NAME LOG COMMAND...  starts COMMAND (set -e), its output to LOG, once
+#                                  a slot is free
 #   job_wait NAME...               waits for each; then job_status[NAME] and
 #                                  job_seconds[NAME] (its start to its own end)
 #   job_unended                    the jobs started and not yet ended
-#   job_stop_all                   ends them (for a trap), even one whose start
-#                                  the signal interrupted
-# A job's status is read from LOG.status, written as it ends, not from `wait`:
-# minutes later its PID may be another process's (kernel.pid_max is 32768).
+#   job_stop_all                   ends them, for a trap, even one being started
+# A status is read from LOG.status, written as the job ends, not from `wait`: minutes
+# later its PID may be another's (kernel.pid_max is 32768).
 job_slots=${job_slots:-0}
 declare -gA job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0
 
-# job_record NAME: NAME has ended; its status and time from its file, or
-# 255 where the job was killed before it could write them.
+# job_record NAME: NAME's status and time from its file; 255 if killed before it wrote them.
 job_record() {
   local name=$1 status=255 ended=$SECONDS
   if [ -s "${job_log[$name]}.status" ]; then

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # suite_sources.sh SUITE
-# Prints a deb822 sources file for the Debian release SUITE (bullseye, trixie,
-# sid, ...), for mmdebstrap (in a file named *.sources), made from this machine's
-# apt sources (Dir::Etc::sourcelist and sourceparts): each deb entry of the
-# machine's own release keeps its mirror, components and keys, its suites renamed
-# (bookworm-updates becomes SUITE-updates; sid has no -updates or -security);
-# backports, proposed updates, other repositories, disabled and deb-src entries
-# go. Fails where no entry is of the machine's release.
+# Prints a deb822 sources file for the Debian release SUITE, for mmdebstrap, made from
+# this machine's apt sources: each deb entry of the machine's own release keeps its
+# mirror, components and keys, its suites renamed (bookworm-updates: SUITE-updates; sid
+# has no -updates or -security); all else goes (backports, proposed updates, other
+# repositories, disabled and deb-src entries). Fails where no entry is of its release.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 1 1 SUITE "$@"

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # in_chroot.sh RELEASE WHAT JOBS AREA... [-- LEFT_OUT...]
-# One release's part of the releases leg, as root inside its clean chroot, from
-# the project's copy it lives in. WHAT `legs` runs the x86_64 and i686 legs as
-# cmake/legs.txt says; `plain` the plain configure, build and ctest (warnings as
-# errors, every tool required, static on), the tests run held to the AREAs and
-# LEFT_OUT (scripts/lib/areas.sh), then a parent project by add_subdirectory.
-# JOBS builds and tests at a time. It ends with a line of the tool versions.
+# One release's part of the releases leg, as root in its clean chroot, from the project's
+# copy it lives in. WHAT `legs` runs the x86_64 and i686 legs as cmake/legs.txt says;
+# `plain` the plain configure, build and ctest (warnings as errors, every tool required,
+# static on), scripts/lib/areas.sh, then a parent project by add_subdirectory. JOBS:
+# builds and tests at a time. It ends with a line of the tool versions.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" "$@"
 release=$1 what=$2 jobs=$3
@@ -42,8 +41,7 @@ plain() {
     -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || return 1
   step build cmake --build "$build" || return 1
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
-  # ctest exits 0 when it finds no tests at all, as it does when the
-  # project takes itself for a subproject: each area must have run tests.
+  # ctest passes on finding no test, as where the project takes itself for a subproject.
   step "the tests run are the leg's" bash scripts/lib/areas.sh "$build" "$@" || return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
     -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1

@@ -16,9 +16,8 @@ case $library in
   *.a) table=--syms archive=1 ;;
   *) table=--dyn-syms archive=0 ;;
 esac
-# An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its members,
-# named after their sources, are compiled to ELF as a link would. clang compiles
-# only for its own default target: bitcode for another is refused, not misread.
+# An archive of LLVM bitcode (clang's LTO) has no ELF symbol table: its members are compiled
+# to ELF as a link would; clang compiles for its own target alone, refusing another's.
 files=("$library")
 if [ "$table" = --syms ] && readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode'; then
   command -v clang >/dev/null || { echo "$library holds LLVM bitcode: reading it needs clang"; exit 1; }
@@ -56,8 +55,7 @@ if [ "$table" = --dyn-syms ]; then
     defined=$(awk -v name="$name" '$4 != name' <<<"$defined")
   done
 fi
-# By ELF type, not nm's letter: POWER's ELFv1 function symbol points at its
-# descriptor in .opd, a data section, and nm calls it D.
+# By ELF type, not nm's letter: nm calls POWER ELFv1's functions D (their descriptors are in .opd).
 if [ "$defined" != "FUNC GLOBAL DEFAULT SQLValidDSN" ]; then
   echo "$library offers, other than exactly the function SQLValidDSN:"
   echo "$defined"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # reproducible.sh SOURCE WORK [CMAKE_ARG...]
-# Builds the library and its static archive from five copies of the sources, each
-# in a build folder of its own (two inside their sources, one reached through a
-# symlink: the compiler records the folder resolved, CMake as named), and requires
-# the five shared libraries, and the five archives, to be the same bytes.
+# Builds the library and its static archive from five copies of the sources, each built
+# in a folder of its own (two inside their sources, one through a symlink: the compiler
+# records it resolved, CMake as named): the five of each must be the same bytes.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
@@ -30,9 +29,8 @@ while read -r copy build; do
   "$here/../lib/build_copy.sh" "$source" "$work/$copy" "$work/$build" -DODBC_INSTALLER_STATIC=ON "$@"
   if [ -z "$first" ]; then
     first=$work/$build
-    # GCC 12's LTO objects carry a random suffix, the unmapped build folder and the
-    # assembler's folder, clang 14's the unmapped source path; their code is made at
-    # the link, so the shared library that link makes is what is compared.
+    # GCC 12's LTO objects carry a random suffix and unmapped folders, clang 14's the source
+    # path; their code is made at the link, which makes the shared library compared.
     if readelf -S -W "$first/libodbc_installer.a" 2>&1 | grep -qE '\.gnu\.lto_|LLVM bitcode'; then
       echo "libodbc_installer.a holds LTO objects: the shared libraries alone are compared"
       files=$library

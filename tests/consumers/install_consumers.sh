@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # install_consumers.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
-# Installs the build into a fresh prefix and builds and runs a consumer there by
-# pkg-config; then moves the prefix to a path with a blank and a non-ASCII byte
-# and, against the moved tree alone, consumers by find_package (found for VERSION
-# and older versions of its major only) and by pkg-config with the new prefix.
-# The imported target carries its include folder alone; pkg-config on the system
-# prefix /usr (under DESTDIR) prints -lodbc_installer alone.
-# With --static, the installed archive too: SQLValidDSN its one global symbol,
-# position-independent, and consumers linked by `pkg-config --static` -static,
-# without LTO, by the CMake package's static target, and by a project that builds
-# SOURCE_DIR inside its own (CXX_COMPILER, CXX_FLAGS) with BUILD_SHARED_LIBS off.
+# Installs the build into a fresh prefix, runs a consumer there by pkg-config, then
+# moves the prefix to a path with a blank and a non-ASCII byte and, against it alone,
+# runs consumers by find_package (VERSION and older of its major only) and pkg-config.
+# The imported target carries its include folder alone; pkg-config on /usr (under
+# DESTDIR) prints -lodbc_installer alone. --static checks the installed archive too:
+# SQLValidDSN its one global, position-independent, linked in by `pkg-config --static`
+# -static, without LTO, by the CMake static target, and as a subproject (SOURCE_DIR
+# with CXX_COMPILER, CXX_FLAGS) with BUILD_SHARED_LIBS off.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "[--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]" "$@"
@@ -44,17 +42,15 @@ done
 [ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
   { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
 
-# The imported target: its include folder, and its file and SONAME per
-# configuration. A compile or link option made PUBLIC in the library's
-# build would show here as one more INTERFACE_ property.
+# The imported target's properties: an option made PUBLIC in the library's build
+# would show here as one more INTERFACE_ property.
 properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.cmake |
   grep -oE '\bINTERFACE_[[:upper:]_]+' | sort -u | xargs)
 [ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||
   { echo "the imported target carries $properties, expected INTERFACE_INCLUDE_DIRECTORIES alone"; exit 1; }
 
-# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to pkg-config's words read
-# as a shell reads them: pkg-config puts a backslash before a blank and each byte
-# outside ASCII of a path, which words split on blanks would keep.
+# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to pkg-config's words as a shell
+# reads them: pkg-config puts a backslash before a blank and each non-ASCII byte.
 pkg_config_words() {
   local line
   line=$(pkg-config "${@:2}") || return 1
@@ -62,8 +58,7 @@ pkg_config_words() {
   eval "$1=($line)"
 }
 
-# pkg-config_consumer NAME [PKG_CONFIG_FLAG...]: build and run consumer.c
-# with the flags pkg-config gives.
+# pkg_config_consumer NAME [PKG_CONFIG_FLAG...]: consumer.c built by pkg-config's flags, run.
 pkg_config_consumer() {
   local name=$1 pc_cflags pc_libs
   shift
@@ -88,8 +83,7 @@ grep -Fqx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
 # A blank and a byte outside ASCII (UTF-8's e with diaeresis), which pkg-config escapes.
 prefix="$work/moved pr"$'\xc3\xab'"fix"
 mv "$work/staged" "$prefix"
-# Every file but the .pc, which names its prefix as pkg-config expects, finds the
-# rest relative to itself.
+# Every file but the .pc (its prefix, as pkg-config expects) finds the rest relative to itself.
 if grep -rIlF --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
   echo "the files above still name the prefix they were installed into"
   exit 1
@@ -150,8 +144,7 @@ archive=$prefix/$libdir/libodbc_installer.a
 [ -f "$archive" ] || { echo "not installed: $libdir/libodbc_installer.a"; exit 1; }
 "$here/../binary/exports.sh" "$archive"
 
-# Code that is not position-independent needs text relocations in a
-# shared object, which -z text refuses.
+# Code that is not position-independent needs text relocations, which -z text refuses.
 "$cc" "${cflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
   -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
 
@@ -175,9 +168,8 @@ if readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
 fi
 static_consumer "$work/pkg_config_static"
 
-# Built with LTO and fat objects, the archive also holds code for a consumer built
-# without LTO; of LTO objects alone (-flto without -ffat-lto-objects, as clang's
-# -flto=thin) only an LTO link makes code.
+# An LTO archive holds code for a link without LTO only with fat objects: of LTO objects
+# alone (-flto without -ffat-lto-objects, clang's -flto=thin) only an LTO link makes code.
 lto='' fat=''
 for flag in "${cflags[@]}"; do
   case $flag in

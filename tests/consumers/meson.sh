@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS
-# Builds and runs a user's Meson projects with the library, a route a row below:
-# the installed BUILD_DIR by dependency() through pkg-config and through the CMake
-# package, and the sources by Meson's cmake module. Each consumer runs its table of
-# names without LD_LIBRARY_PATH, a shared one needing the shared object and a
-# static one not; a planted static row labelled shared must be refused. STATIC ON
-# adds the installed static rows, CXX_RUNTIME ON the cmake module's (Meson first
-# checks that the C++ compiler links a program that runs). The compilers and flags
-# are the build's.
+# Builds and runs a user's Meson projects with the library, a route a row below: the
+# installed BUILD_DIR by dependency() through pkg-config and the CMake package, the
+# sources by Meson's cmake module; each consumer runs without LD_LIBRARY_PATH, needing
+# the shared object if shared, not if static. STATIC ON adds the installed static rows,
+# CXX_RUNTIME ON the cmake module's (Meson checks that the C++ compiler links a program
+# that runs). The compilers and flags are the build's.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 10 10 "BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS" "$@"
@@ -26,8 +24,7 @@ work_folder "$work"
 prefix=$work/prefix
 cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
 
-# A fixture is copied with the user's program beside it, and for the
-# cmake module with the library's sources under subprojects/.
+# A fixture beside the user's program, and for the cmake module the sources in subprojects/.
 copy_fixture() { # copy_fixture FIXTURE: into $work/FIXTURE
   writable_copy "$here/meson/$1" "$here/consumer.c" "$work" && mv "$work/consumer.c" "$work/$1/"
 }
@@ -90,8 +87,7 @@ while read -r route fixture kind row_options; do
     fail "$name: the Meson project did not build"
     continue
   fi
-  # Built by the cmake module, the library must be compiled as C++17
-  # whatever the compiler's default: GCC 10's and clang 14's is older.
+  # The cmake module must compile the library as C++17: GCC 10's and clang 14's default is older.
   if [ "$route" = subproject ] &&
      ! grep -Eq -- '"command": .* -std=c\+\+17 .* -c [^ ]*/installer/SQLValidDSN\.cpp"' \
          "$work/$name/compile_commands.json"; then

@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: MIT
 # subproject.sh SOURCE WORK [CMAKE_ARG...]
 # Builds tests/consumers/subproject, a user's project taking the library in by
-# add_subdirectory and by FetchContent, BUILD_TESTING on: the library brings no
-# CTest dashboard, test or example programs, or cache entries but its options; the
-# parent installs its own program alone (unless ODBC_INSTALLER_INSTALL), a parent's
-# own later BUILD_TESTING keeps its default, and the parent's program judges right.
+# add_subdirectory and by FetchContent, BUILD_TESTING on: the library brings no CTest
+# dashboard, test or example program, or cache entry but its options; the parent
+# installs its program alone, keeps its own BUILD_TESTING default, and judges right.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
@@ -35,9 +34,8 @@ for use in subdirectory fetchcontent; do
   cmake --build "$build" >"$build.build.log" 2>&1 ||
     { cat "$build.build.log"; fail "$use: build failed"; continue; }
 
-  # The targets' names, whole, from `... NAME` (Makefiles) or `NAME: RULE` (Ninja),
-  # FOLDER/NAME by its NAME. Object files' paths, listed too, may hold any word: a
-  # name is never looked for inside another.
+  # The targets' names, whole, from `... NAME` (Makefiles) or `NAME: RULE` (Ninja); object
+  # files' paths, listed too, may hold any word: a name is never looked for inside another.
   targets=$(cmake --build "$build" --target help |
     sed -n -e 's/^\.\.\. \([^ ]*\).*/\1/p' -e 's/^\([^ :]*\): [^ ]*$/\1/p' | sed 's|.*/||')
   grep -qx app <<<"$targets" || fail "$use: no target app among the parent's targets: ${targets//$'\n'/ }"
@@ -46,8 +44,7 @@ for use in subdirectory fetchcontent; do
   dart=$(find "$build" -name DartConfiguration.tcl)
   [ -z "$dart" ] || fail "$use: the library wrote $dart"
 
-  # An untyped entry is one the caller gave on the command line, such as
-  # the triplet cmake/toolchains/cross.cmake takes: the caller's, not the library's.
+  # An untyped entry is the caller's (from its command line: cross.cmake's triplet, say).
   entries=$(sed -n -e '/^[[:upper:]_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[[:upper:]_]*\):.*/\1/p' \
     "$build/CMakeCache.txt" | sort | xargs)
   [ "$entries" = "$subproject_options" ] ||

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # manual_page_example.sh PAGE COMPILER INCLUDE_DIR LIBRARY WORK RUN [FLAG...]
-# The program of PAGE's EXAMPLES section, as a reader copies it from the rendered
-# page (its first .EX/.EE block, the escapes \e, \- and a lone \& undone, any other
-# refused), compiled in WORK as C89, pedantic, warnings as errors, with COMPILER and
-# FLAGs against INCLUDE_DIR and LIBRARY. With RUN "run" it is run (under
-# $ODBC_INSTALLER_EMULATOR) on names whose verdicts the rules give; "no-run" (a
-# cross build without an emulator) only builds it.
+# The program of PAGE's EXAMPLES section, as a reader copies it from the rendered page
+# (the first .EX/.EE block, \e, \- and a lone \& undone, any other escape refused),
+# built in WORK as C89, pedantic, warnings as errors, by COMPILER and FLAGs against
+# INCLUDE_DIR and LIBRARY; with RUN "run" (not "no-run": a cross build without an
+# emulator) run under $ODBC_INSTALLER_EMULATOR on names whose verdicts the rules give.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 - "PAGE COMPILER INCLUDE_DIR LIBRARY WORK RUN [FLAG...]" "$@"

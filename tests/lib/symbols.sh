@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # symbols.sh --dyn-syms|--syms FILE...
-# The one reader of readelf's symbol tables: for each defined, non-local symbol of
-# the dynamic (--dyn-syms) or full (--syms) table of each FILE (object, shared
-# object or archive), a line "TYPE BINDING VISIBILITY SECTION NAME", SECTION the
-# name of its section (or ABS, COM).
+# The one reader of readelf's symbol tables: for each defined, non-local symbol of each
+# FILE's dynamic (--dyn-syms) or full (--syms) table (object, shared object, archive),
+# a line "TYPE BINDING VISIBILITY SECTION NAME", SECTION its section's name (or ABS, COM).
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "--dyn-syms|--syms FILE..." "$@"

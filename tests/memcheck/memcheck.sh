@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # memcheck.sh PROGRAM [ARG...]
-# Runs PROGRAM under valgrind's memcheck, with its standard streams and exit
-# status, unless memcheck finds an error (an undefined or freed byte read, a bad
-# free, a block definitely leaked): then its report goes to standard error and the
-# status is 99. Also the emulator of a test that runs a program many times.
+# Runs PROGRAM under valgrind's memcheck, with its streams and exit status, unless memcheck
+# finds an error (an undefined or freed byte read, a bad free, a definite leak): then its
+# report goes to standard error and the status is 99. Also an emulator of a test's runs.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 - "PROGRAM [ARG...]" "$@"

@@ -18,7 +18,6 @@ source "$(dirname "$0")/../lib/check.sh"
 variants=$1
 reference=$variants/committed
 
-# The three files of the source package, as the reference names them.
 names=()
 for suffix in .orig.tar.xz .debian.tar.xz .dsc; do
   found=("$reference"/*"$suffix")
@@ -39,9 +38,8 @@ same_bytes() {
   return "$status"
 }
 
-# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
-# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
-# (extended regular expressions of the first folder or file).
+# holds DIR TOP DEBIAN: DIR's upstream tarball lists a path whose first part matches
+# TOP, or its Debian one DEBIAN (extended regular expressions).
 holds() {
   local held=1
   tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" && held=0
@@ -49,10 +47,9 @@ holds() {
   return "$held"
 }
 
-# check_variant VARIANT OTHER_BYTES [TOP DEBIAN HOLDS]: VARIANT's source
-# package is the reference's bytes, else OTHER_BYTES is said; given TOP and
-# DEBIAN, it holds no path they match (holds), else HOLDS is said. The
-# upstream tarball holds no debian/ at all.
+# check_variant VARIANT OTHER_BYTES [TOP DEBIAN HOLDS]: VARIANT is the reference's
+# bytes, else says OTHER_BYTES; given TOP and DEBIAN, it holds no path they match,
+# else says HOLDS.
 check_variant() {
   local dir=$variants/$1
   [ -d "$dir" ] || { fail "$variants holds no variant $1"; return; }

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # presets.sh CMAKE SOURCE_DIR WORK_DIR PRESET...
-# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of the
-# tables, and CMake must read a configure, build, test and workflow preset for
-# each PRESET (every preset a leg names). A new architecture row in a copy must
-# fail the check, saying the command that writes the file again, after which it
-# passes. The presets' settings (preset_settings.cmake), each leg's test presets
-# (its areas alone, logs in build/logs/<leg>/) and the flag table's exclusion
-# are checked too, and copies that break each are refused.
+# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of the tables,
+# and CMake must read each PRESET (every preset a leg names) of every type. A new
+# architecture row in a copy must fail the check, saying how to write the file again.
+# The presets' settings, each leg's test presets and the flag table's exclusion are
+# checked too, and copies that break each are refused.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "CMAKE SOURCE_DIR WORK_DIR PRESET..." "$@"
@@ -17,9 +15,8 @@ presets=("$@")
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
-# presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in
-# DIR; with LDFLAGS set, since ubuntu-lto's presets are listed only then
-# (their condition: the flags come from the environment).
+# presets_of DIR TYPE: the presets of TYPE that CMake reads in DIR; with LDFLAGS set,
+# without which ubuntu-lto's (flags from the environment) are not listed.
 presets_of() {
   (cd "$1" && LDFLAGS=${LDFLAGS:--Wl,-O1} "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
 }
@@ -56,8 +53,7 @@ has_presets "$work" "${presets[@]}" zz64
 grep -A4 '"name": "zz64",$' "$work/cmake/presets/legs.json" | grep -Fq '"label": "^(verdicts|header|binary|abi|configure|example|consumers)$"' ||
   fail "the test preset zz64 does not run the areas of the cross row of cmake/legs.txt"
 
-# Each test preset fails on finding no test and prints a failure's output, and each
-# workflow runs its tests: in the tree, and refused in copies changed as below.
+# The presets' settings, in the tree, and refused in copies changed as below.
 settings=$source/tests/repository/preset_settings.cmake
 "$cmake" -DSOURCE="$source" -P "$settings" || fail "the presets' settings, above"
 cp "$work/cmake/presets/legs.json" "$work/written.json"
@@ -90,8 +86,7 @@ flags_once() {
   done
   return "$status"
 }
-# legs_held JSON: each leg's test presets in JSON run its areas alone and log to the leg's
-# folder, build/logs/<leg>/<preset>.ctest.log.
+# legs_held JSON: each leg's test presets run its areas alone, logging to build/logs/<leg>/.
 legs_held() {
   local leg field value names="" preset entry status=0
   while IFS=$'\t' read -r leg field value; do

@@ -13,7 +13,6 @@ cmake=$1 source=$2 work=$3
 source "$(dirname "$0")/../lib/check.sh"
 work_folder "$work"
 
-# fresh_copy DIR: what the tables' reader reads, copied afresh to DIR.
 fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
 # refused DIR WORDS WHAT [SCRIPT]: cmake/print_legs.cmake (or cmake/SCRIPT)
 # refuses the tables of DIR, saying WORDS.
@@ -95,8 +94,7 @@ refused "$work/script" 'scripts/legs/zz.sh, which no leg runs' "a leg script wit
 fresh_copy "$work/workflows"
 printf '#!/bin/sh\n' >"$work/workflows/scripts/legs/x86_64.sh"
 refused "$work/workflows" 'scripts/legs/x86_64.sh, which no leg runs' "a leg script whose leg runs workflows"
-# The cross leg's fields reach the installer and the presets with each placeholder replaced:
-# a reader that left one would be refused by its own check.
+# The cross leg's placeholders all replaced: a reader that left one fails its own check.
 fresh_copy "$work/placeholder"
 sed -i '/string(REPLACE "<${column}>"/d' "$work/placeholder/cmake/legs.cmake"
 refused "$work/placeholder" '<name> left in presets after the cross row' "a cross leg's placeholder left"
@@ -114,8 +112,7 @@ fresh_copy "$work/field"
 sed -i 's/<emulator>/<zz>/' "$work/field/cmake/legs.txt"
 refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
 
-# The cross toolchain file takes the triplet of a cross row only: a host
-# row's (x86_64-linux-gnu), or one of no row, is refused.
+# The cross toolchain file takes a cross row's triplet alone: a host row's, or none's.
 mkdir -p "$work/project"
 printf 'cmake_minimum_required(VERSION 3.18)\nproject(toolchain_only NONE)\n' >"$work/project/CMakeLists.txt"
 for triplet in x86_64-linux-gnu zz-linux-gnu; do

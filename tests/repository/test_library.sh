@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # test_library.sh SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]
-# The shared helpers fail where they must, as git's t0000-basic.sh tests its own
-# test library: each row runs a small script on a copy of SOURCE_DIR's scripts/
-# and tests/lib/ and requires its exit status and words: opening.sh's usage
-# errors and help, check.sh's functions and LC_ALL, refuses.sh's status, words
-# and --line, and symbols.sh on a small fixture built with C_COMPILER. With FILE
-# and FAULT, the sed script FAULT (of stand_ins/) is applied to the copy's FILE
-# first: a row must fail.
+# The shared helpers fail where they must, as git's t0000-basic.sh tests its own:
+# each row runs a small script on a copy of SOURCE_DIR's scripts/ and tests/lib/
+# and requires its status and words. With FILE and FAULT, the sed script FAULT
+# (stand_ins/) is applied to the copy's FILE first: a row must fail.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 5 "SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]" "$@"
@@ -24,8 +21,7 @@ if [ $# -eq 5 ]; then
 fi
 lib=$work/tree/tests/lib
 
-# run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and its
-# output holds TEXT (an empty TEXT: nothing asked).
+# run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS, saying TEXT if any.
 run_row() {
   local name=$1 expected=$2 text=$3 output status
   shift 3
@@ -63,8 +59,7 @@ run_row "refuses, other words" 1 "does not say: planted fault" refusal 1 "some o
 run_row "refuses --line, a whole line" 0 "refused, saying: planted fault" refusal 1 "planted fault" --line
 run_row "refuses --line, part of a line" 1 "does not say: planted fault" refusal 1 "a planted fault here" --line
 
-# A failed check's work folder is kept to be read, a passed one's removed; a
-# scratch folder goes either way. Each is the TMPDIR of what the check runs.
+# A failed check's work folder is kept, a passed one's removed, a scratch folder either way.
 run_row "work_folder, failed" 1 "" check 'work_folder kept; touch "$work/log"; fail planted; finish'
 [ -f "$work/kept/log" ] || fail "work_folder removed the folder of a failed check"
 run_row "work_folder, passed" 0 "" check 'work_folder gone; touch "$work/log"; finish'
@@ -78,7 +73,6 @@ run_row "work_folder, scratch_folder: TMPDIR" 0 "" check \
    scratch_folder && mktemp -d >/dev/null && [ "$TMPDIR" = "$work/.tmp" ]'
 [ ! -e "$work/missing" ] || fail "a check made the caller's TMPDIR"
 
-# A read-only tree, as a read-only mount or store gives it, copied.
 mkdir -p "$work/read-only/tree/folder"
 touch "$work/read-only/tree/folder/file"
 chmod -R a-w "$work/read-only/tree"
@@ -88,8 +82,7 @@ unwritable=$(find "$work/copy" ! -perm -u+w)
 [ -n "$(find "$work/copy/tree/folder" -name file)" ] || fail "writable_copy copied nothing"
 [ -z "$unwritable" ] || fail "writable_copy left these without their owner's write bit: $unwritable"
 
-# opening.sh, in a script that takes one or two arguments, and check.sh's
-# stand_in, in a stand-in's maker of two faults, with their headers.
+# opening.sh in a script of one or two arguments, stand_in in a maker of two faults.
 opening=$work/tree/scripts/opening_stand_in.sh maker=$work/tree/tests/lib/maker_stand_in.sh
 cat >"$opening" <<'EOF'
 #!/usr/bin/env bash
@@ -130,8 +123,7 @@ run_row "stand_in, one argument" 2 "usage: $maker FAULT WORK" bash "$maker" plan
 [ "$(bash "$maker" -h 2>&1)" = $'maker_stand_in.sh FAULT WORK\nMakes a stand-in with the fault planted or plain.' ] ||
   fail "stand_in, -h: does not print the maker's header: $(bash "$maker" -h 2>&1)"
 
-# symbols.sh, on a fixture built without optimisation, so that every
-# function stays: its lines are what the ELF rules give, sorted.
+# symbols.sh on a fixture built without optimisation, so that every function stays.
 cat >"$work/symbols.c" <<'EOF'
 #include <string.h>
 int counter = 1;
@@ -140,10 +132,9 @@ __attribute__((visibility("hidden"))) int hidden_function(void) { return 2; }
 __attribute__((weak)) int weak_function(void) { return 3; }
 int global_function(const char *s) { return local_function(s) + hidden_function() + weak_function(); }
 EOF
-# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted, but for
-# the compiler's own functions, named with two underscores (i386's
-# __x86.get_pc_thunk.*). The section, which the target chooses (POWER's .opd,
-# RISC-V's .sdata), must be a name, "named" in LINES, not readelf's number.
+# symbols_row TABLE FILE LINES: symbols.sh gives LINES, sorted, but for the compiler's
+# own __ functions (i386's __x86.get_pc_thunk.*); a section, the target's choice
+# (POWER's .opd, RISC-V's .sdata), must be a name ("named"), not readelf's number.
 symbols_row() {
   local got
   got=$(bash "$lib/symbols.sh" "$1" "$work/$2" |
