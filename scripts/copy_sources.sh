@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # copy_sources.sh SOURCE COPY
-# Copies SOURCE into COPY (made fresh) without .git and build folders: build/,
-# obj-*/ and any folder holding a CMakeCache.txt, which a COPY inside it would
-# otherwise copy into itself. The copy is writable by its owner, whatever SOURCE's
-# modes (a read-only mount, a store).
+# Copies SOURCE into COPY (made fresh) without .git and build folders (build/, obj-*/, a
+# folder with a CMakeCache.txt: a COPY inside would copy itself), writable by its owner
+# whatever SOURCE's modes (a read-only mount, a store).
 set -e
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 2 2 "SOURCE COPY" "$@"

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # example.sh
-# Builds the library and its example program into build/example/ (no tests,
-# nothing downloaded) and runs it on an acceptable name, one with a reserved
-# character and one too long; exits 0 when the example exits 1, as it must.
-# As root it installs a missing make through apt-get; as another user it says
-# to. apt's and CMake's output go to build/example.log, shown if a step fails.
+# Builds the library and its example program into build/example/ (no tests, nothing
+# downloaded) and runs it on an acceptable name, one with a reserved character and one
+# too long; exits 0 when the example exits 1, as it must. As root it installs a missing
+# make; apt's and CMake's output go to build/example.log, shown if a step fails.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 0 0 "" "$@"

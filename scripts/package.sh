@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # package.sh [--source]
-# Builds the Debian source package and this machine's binary packages into
-# build/packages/ (emptied first), with their .buildinfo, .changes and build log.
-# --source builds the source package alone, which needs only dpkg-dev and
-# debhelper; the binary packages need debian/control's build dependencies
-# (`apt-get build-dep ./`, as root in the tree). The sources are HEAD's tree (git
-# archive) in a git checkout, else the work tree without .git and build folders;
-# fixed owners, modes, order and time stamps make both the same bytes.
+# Builds the Debian source package and this machine's binary packages into build/packages/
+# (emptied first), with .buildinfo, .changes and log. --source builds the source package
+# alone, needing only dpkg-dev and debhelper; the binary packages need debian/control's
+# build dependencies (`apt-get build-dep ./` as root). The sources are HEAD's tree (git
+# archive) in a git checkout, else the work tree without .git and build folders: with
+# fixed owners, modes, order and times, both give the same bytes.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 0 1 "[--source]" "$@"

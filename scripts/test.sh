@@ -86,8 +86,7 @@ ended() { # ended NAME STATUS SECONDS [HOW]
   echo "== leg ${place[$1]}: $1${4:+, $4,} $(outcome "$1") in $(took "$3")"
 }
 
-# A leg beside the others (docs/testing.md) is a job of scripts/lib/jobs.sh,
-# its output shown whole when it is joined.
+# A leg beside the others (docs/testing.md) is a job of scripts/lib/jobs.sh, shown when joined.
 # shellcheck source=scripts/lib/jobs.sh
 source scripts/lib/jobs.sh
 beside=

@@ -4,8 +4,8 @@
 # list) added to every compile and link; the programs run through musl's dynamic linker.
 set(CMAKE_C_COMPILER gcc)
 set(CMAKE_CXX_COMPILER g++)
-# Debian has no libstdc++ for musl, and g++ would link glibc's: C++ is linked by the C
-# driver (below), and the programs that need the C++ runtime (GoogleTest, the benchmark) go.
+# Debian has no libstdc++ for musl, and g++ would link glibc's: the C driver links C++
+# (below), where a program needing the C++ runtime fails; those (GoogleTest, benchmark) go.
 set(ODBC_INSTALLER_CXX_RUNTIME OFF)
 # The toolchain probe must then need musl's libc.so: a link without the specs takes glibc's.
 set(ODBC_INSTALLER_LIBC_SONAME libc.so)
@@ -38,7 +38,6 @@ set(CMAKE_C_FLAGS_INIT "${musl_flags}")
 # glibc there (no obsolete isinf and isnan, pthreads in libc). Quoted for the shell.
 set(CMAKE_CXX_FLAGS_INIT "${musl_flags}${libstdcxx_includes} '-D__GLIBC_PREREQ(major,minor)=1'")
 
-# A program that needed the C++ runtime then fails to link, rather than run with glibc's.
 set(CMAKE_CXX_CREATE_SHARED_LIBRARY
   "<CMAKE_C_COMPILER> <CMAKE_SHARED_LIBRARY_CXX_FLAGS> <LANGUAGE_COMPILE_FLAGS> <LINK_FLAGS> <CMAKE_SHARED_LIBRARY_CREATE_CXX_FLAGS> <SONAME_FLAG><TARGET_SONAME> -o <TARGET> <OBJECTS> <LINK_LIBRARIES>")
 set(CMAKE_CXX_LINK_EXECUTABLE

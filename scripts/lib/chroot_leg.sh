@@ -6,9 +6,8 @@
 #   chroot_leg NAME PACKAGE...: stops unless root on Debian; installs the PACKAGEs it
 #     lacks; makes $work below /var/tmp (or $chroot_leg_base), sources jobs.sh; on
 #     any exit its jobs, the mounts below $work and $work go (remove_work.sh)
-#   project_chroot RELEASE INCLUDE COMMAND: COMMAND in a clean amd64 buildd chroot of
-#     RELEASE (mmdebstrap below $work, the machine's apt sources) with INCLUDE's
-#     packages (comma-separated) and $work/odbc_installer
+#   project_chroot RELEASE INCLUDE COMMAND: COMMAND in a clean amd64 buildd chroot of RELEASE
+#     (mmdebstrap, in $work, the machine's apt sources), INCLUDE's packages, $work/odbc_installer
 
 private_mounts() {
   local said

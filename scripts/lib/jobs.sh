@@ -2,8 +2,7 @@
 # shellcheck shell=bash
 # Sourced by the runner and the chroot legs: background jobs, at most $job_slots at
 # once (0: no limit), each in a process group of its own, so everything it started goes.
-#   job_start NAME LOG COMMAND...  starts COMMAND (set -e), its output to LOG, once
-#                                  a slot is free
+#   job_start NAME LOG COMMAND...  starts COMMAND (set -e), output to LOG, when a slot is free
 #   job_wait NAME...               waits for each; then job_status[NAME] and
 #                                  job_seconds[NAME] (its start to its own end)
 #   job_unended                    the jobs started and not yet ended
@@ -43,8 +42,7 @@ job_start() {
   shift 2
   while [ "$job_slots" -gt 0 ] && [ "$job_running" -ge "$job_slots" ]; do job_reap; done
   rm -f "$log.status"
-  # Recorded before the start, so that a trap that runs between the start
-  # and the PID's record knows the job (job_stop_all).
+  # Recorded first: a trap between the start and the PID's record knows the job.
   unset "job_status[$name]"
   job_log[$name]=$log
   job_started[$name]=$SECONDS

@@ -1,11 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# The opening of every script that takes arguments, its first command:
+# The first command of every script that takes arguments (from tests/: ../../scripts/lib/):
 #   source "$(dirname "$0")/lib/opening.sh" MIN MAX USAGE "$@"
-# (from tests/: ../../scripts/lib/opening.sh). -h or --help prints the header
-# comment, then help_more's output if defined, and exits; fewer than MIN or more
-# than MAX (-: no limit) arguments is a usage error: `usage_error WHY` prints WHY
-# and "usage: SCRIPT USAGE" and exits 2. After it `set -u` holds.
+# -h or --help prints the header comment, then help_more's output if defined; fewer than
+# MIN or more than MAX (-: none) arguments, or `usage_error WHY`, print WHY and USAGE, exit 2.
 set -u
 opening_min=$1 opening_max=$2 opening_usage=$3
 shift 3

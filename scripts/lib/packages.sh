@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the test command and the legs that install tools:
-#   install_missing PACKAGE...  (NAME or NAME:ARCH) as root, installs through
-#   apt-get those dpkg lacks; returns 0 when dpkg then has them all, else names
-#   the missing and how to install them, and returns 1. Other users: no install.
+# Sourced by the test command and the legs that install tools. install_missing PACKAGE...
+# (NAME or NAME:ARCH), as root, installs through apt-get those dpkg lacks; returns 0 when
+# dpkg then has them all, else names the missing and the remedy, and returns 1.
 
 # missing_packages PACKAGE...: the ones not installed, each once, a line each.
 missing_packages() {

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # in_chroot.sh JOBS AREA... [-- LEFT_OUT...]
-# The proof leg's part, as root inside its clean chroot, from the project's copy
-# it lives in: the plain configure with ODBC_INSTALLER_PROOF=ON, then ctest's
-# `proof` label, JOBS tests at a time, then the tests run held to the leg's
-# AREAs and LEFT_OUT (scripts/lib/areas.sh). It ends with a line of tool versions.
+# The proof leg's part, as root in its clean chroot, from the project's copy it lives in:
+# the plain configure with ODBC_INSTALLER_PROOF=ON, ctest's `proof` label JOBS at a time,
+# then scripts/lib/areas.sh; it ends with a line of tool versions.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 2 - "JOBS AREA... [-- LEFT_OUT...]" "$@"
 jobs=$1

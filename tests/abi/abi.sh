@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # abi.sh BASELINE LIBRARY [START_FILE_SYMBOL...]
-# The built library must have BASELINE's ABI: abidiff --harmless (a `const`
-# dropped from a parameter counts) finds no difference, but for the
-# START_FILE_SYMBOLs the toolchain's start files export (musl's _init and _fini).
+# The built library must have BASELINE's ABI: abidiff --harmless (a `const` dropped from a
+# parameter counts) finds no difference, but for the START_FILE_SYMBOLs (musl's _init).
 # The baselines, one per ELF class, were written from a RelWithDebInfo build by
 #   abidw --no-architecture --no-corpus-path --no-comp-dir-path --no-show-locs \
 #     --drop-undefined-syms --drop-private-types --headers-dir include LIBRARY
-# with two comments added after the first line (abidiff needs it to be the
-# corpus's own). The options leave out folders, compiler types and the machine, so
-# any folder, GCC or clang, and every architecture of a class give the same bytes.
-# A baseline changes only with the SOVERSION: any other difference breaks linked programs.
+# with two comments after the first line (abidiff wants it the corpus's own): the same
+# bytes from any folder, GCC or clang, and architecture of a class. A baseline changes
+# only with the SOVERSION: any other difference breaks linked programs.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "BASELINE LIBRARY [START_FILE_SYMBOL...]" "$@"

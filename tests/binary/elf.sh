@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # elf.sh LIBRARY CLASS BYTE_ORDER MACHINE SONAME LIBC_SONAME [sanitized]
-# The built library must be an ELF shared object of CLASS (ELF32, ELF64),
-# BYTE_ORDER (little, big) and MACHINE, with no text relocations or writable and
-# executable segment, full RELRO (GNU_RELRO, BIND_NOW), SONAME, and LIBC_SONAME
-# (libc.so.6 for glibc, libc.so for musl) its one NEEDED.
+# The built library must be an ELF shared object of CLASS (ELF32, ELF64), BYTE_ORDER (little,
+# big) and MACHINE, with no text relocations or writable and executable segment, full RELRO,
+# SONAME, and LIBC_SONAME (libc.so.6 for glibc, libc.so for musl) its one NEEDED.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 7 "LIBRARY CLASS BYTE_ORDER MACHINE SONAME LIBC_SONAME [sanitized]" "$@"

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # exports.sh LIBRARY
-# LIBRARY, a shared object or a static archive, must offer SQLValidDSN as a global
-# function of default visibility, and nothing else: a shared object's dynamic
-# symbols, an archive's defined non-local ones. The start files' exports
-# (ODBC_INSTALLER_TOOLCHAIN_EXPORTS: musl's _init and _fini) are not the library's.
+# LIBRARY, a shared object or a static archive, must offer SQLValidDSN as a global function
+# of default visibility, and nothing else: a shared object's dynamic symbols, an archive's
+# defined non-local ones, but the start files' (ODBC_INSTALLER_TOOLCHAIN_EXPORTS: musl's _init).
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 LIBRARY "$@"
@@ -33,8 +32,7 @@ if [ "$table" = --syms ] && readelf -h "$library" 2>&1 | grep -q 'LLVM bitcode';
     fi
   done
 fi
-# The signature symbols of an archive's COMDAT groups, which the compiler emits
-# itself (i386's __x86.get_pc_thunk.*, inline functions) and the linker keeps once.
+# COMDAT group signatures: the compiler's own (i386's __x86.get_pc_thunk.*), linked once.
 comdat=
 if [ "$archive" -eq 1 ]; then
   comdat=$(readelf -g -W "${files[@]}" |

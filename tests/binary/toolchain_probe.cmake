@@ -1,10 +1,8 @@
 # SPDX-License-Identifier: MIT
-# What the toolchain puts into every shared object it links, learnt from a probe
-# linked as one: the C library's SONAME (libc_soname), the one NEEDED the ELF test
-# allows, and the symbols the start files export (toolchain_exports: musl's _init and
-# _fini), which the export and ABI tests do not hold against the library. A toolchain
-# file's ODBC_INSTALLER_LIBC_SONAME must agree with the probe's, so that a build meant
-# for one C library cannot pass with another. Linked at every configure, since
+# What the toolchain puts into every shared object, learnt from a probe linked as one: the
+# C library's SONAME (libc_soname), the ELF test's one NEEDED, which a toolchain file's
+# ODBC_INSTALLER_LIBC_SONAME must match, and the start files' exports (toolchain_exports:
+# musl's _init, _fini), not held against the library. Linked at every configure, since
 # try_compile caches its result; without LTO, which drops the call into the C library.
 unset(probe_linked CACHE)
 try_compile(probe_linked ${CMAKE_CURRENT_BINARY_DIR}/toolchain_probe

@@ -42,8 +42,7 @@ done
 [ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
   { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
 
-# The imported target's properties: an option made PUBLIC in the library's build
-# would show here as one more INTERFACE_ property.
+# The imported target's properties: an option made PUBLIC would be one more INTERFACE_ one.
 properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.cmake |
   grep -oE '\bINTERFACE_[[:upper:]_]+' | sort -u | xargs)
 [ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||

@@ -4,9 +4,8 @@
 # Builds and runs a user's Meson projects with the library, a route a row below: the
 # installed BUILD_DIR by dependency() through pkg-config and the CMake package, the
 # sources by Meson's cmake module; each consumer runs without LD_LIBRARY_PATH, needing
-# the shared object if shared, not if static. STATIC ON adds the installed static rows,
-# CXX_RUNTIME ON the cmake module's (Meson checks that the C++ compiler links a program
-# that runs). The compilers and flags are the build's.
+# the shared object if shared, not if static. STATIC ON adds the static rows, CXX_RUNTIME
+# ON the cmake module's (Meson checks that the C++ compiler links a program that runs).
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 10 10 "BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS" "$@"

@@ -9,9 +9,8 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 - "PROGRAM [ARG...]" "$@"
 log=$(mktemp) again=$(mktemp)
 trap 'rm -f "$log" "$again"' EXIT
-# --fair-sched=yes: by default valgrind may leave a thread that sends signals
-# waiting for seconds behind a busy one. --soname-synonyms=somalloc=NONE: valgrind
-# replaces the C library's malloc by its SONAME, libc.so*, which musl's lacks.
+# --fair-sched=yes: else valgrind may leave a thread that sends signals waiting for seconds.
+# --soname-synonyms=somalloc=NONE: valgrind finds the C library's malloc by a SONAME musl's lacks.
 memcheck() { # memcheck LOG DIAGNOSTICS PROGRAM [ARG...]
   valgrind --tool=memcheck --quiet --log-file="$1" --error-exitcode=99 --fair-sched=yes \
     --soname-synonyms=somalloc=NONE \

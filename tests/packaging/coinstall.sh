@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # coinstall.sh RECORDS
-# Judges the records that the debian leg's coinstall step (scripts/debian/in_chroot.sh)
-# left in RECORDS: both packages of amd64 and i386 installed side by side, each
-# architecture's shared and static library in its own /usr/lib/<triplet>, and
+# Judges the records of the debian leg's coinstall step in RECORDS: both packages of amd64
+# and i386 installed side by side, each one's libraries in its own /usr/lib/<triplet>,
 # nothing of theirs left after the purge.
 set -u
 # shellcheck source=scripts/lib/opening.sh
@@ -15,7 +14,6 @@ for record in installed states left; do
   [ -f "$records/$record" ] || { echo "$records holds no record '$record': did the coinstall step end?"; exit 1; }
 done
 
-# The architectures installed side by side, each with its multiarch folder.
 for row in amd64:x86_64-linux-gnu i386:i386-linux-gnu; do
   arch=${row%%:*} triplet=${row#*:}
   for package in libodbc-installer1 libodbc-installer-dev; do

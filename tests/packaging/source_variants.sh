@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants.sh VARIANTS_DIR
-# The source packages the debian leg made in each way it makes one, a folder of
-# VARIANTS_DIR each: committed, from a clean git checkout, is the one built from;
-# every other must be the same bytes, and hold no build product or untracked file
-# that lay beside its sources:
+# The source packages the debian leg made, one folder of VARIANTS_DIR each: every other
+# is committed's bytes (made in a clean checkout), holding no build product or untracked file:
 #   built-checkout  that checkout after a build and some work: build/, obj-*/,
 #                   debian/tmp, debian/files, untracked files, an uncommitted change
 #   in-checkout     dpkg-buildpackage -S in that checkout

@@ -65,8 +65,7 @@ help_of() {
   printf '%s\n' "$out"
 }
 
-# legs_of FILE HELP: the legs that scripts/test.sh's HELP lists after its
-# header, as --describe gives them: name, a tab, the line.
+# legs_of FILE HELP: the legs HELP lists after FILE's header, as --describe gives them.
 legs_of() {
   local lines
   lines=$(header "$1" | wc -l)

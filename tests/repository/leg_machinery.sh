@@ -35,8 +35,7 @@ plant() {
 }
 plant
 
-# alive PID: PID runs, and is no zombie (a container's first process may
-# never reap what it inherits). all_gone PID...: none of them runs.
+# alive PID: PID runs and is no zombie (a container's first process may reap nothing).
 alive() {
   local state
   kill -0 "$1" 2>/dev/null || return 1
@@ -74,8 +73,7 @@ end_sleepers() {
 }
 # started FILE PID: a sleeper's PID is in FILE, or PID, which was to start it, has ended.
 started() { [ -s "$1" ] || ! alive "$2"; }
-# settle PID...: waits until none of them runs, at most five seconds: many times
-# over for processes told to end, or ending and waiting for what they end.
+# settle PID...: waits, at most five seconds, until none of them runs.
 settle() { within 5 all_gone "$@" || :; }
 # judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check, which ends SLEEPER)
 # and SLEEPER have ended, else fails saying HANGS or LEFT; status is PID's exit status.
@@ -91,10 +89,9 @@ judge() {
 }
 trap 'status=$?; end_sleepers; (exit "$status"); remove_work' EXIT
 
-# The stand-ins of the tools packages.sh and chroot_leg.sh call: root's id, an amd64
-# dpkg, a dpkg-query that knows $marks/installed ("NAME ARCH" lines) and answers for
-# NAME:ARCH with that architecture's alone, and an apt-get that installs all but
-# zz-unknown, holding busy/ (noting overlap if it finds it taken) until release exists.
+# The stand-ins of the tools packages.sh and chroot_leg.sh call: root's id, an amd64 dpkg,
+# a dpkg-query of $marks/installed ("NAME ARCH"; NAME:ARCH that architecture's alone), an
+# apt-get installing all but zz-unknown, holding busy/ (else noting overlap) until release.
 cat >"$work/bin/id" <<'EOF'
 #!/bin/sh
 [ "$*" = -u ] && echo 0
@@ -162,8 +159,8 @@ EOF
 
   # read_as_times: each time ("0 s", "3 min 12 s") as TIME, each run of blanks one blank.
   read_as_times() { sed -E 's/\b[0-9]+ (min [0-9]+ )?s\b/TIME/g; s/ +/ /g'; }
-  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS, prints
-  # each LINE, and sums up each leg run, in order, with its status and time.
+  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS, prints each
+  # LINE, and sums up each leg run, in order, with status and time.
   runs() {
     local legs=$1 expected=$2 out read_out summary line before=$failures
     shift 2
@@ -248,14 +245,12 @@ EOF
   [ "$failures" -eq "$before" ] || cat "$work/interrupted.log"
 }
 
-# The jobs run in a shell of their own, as in a leg, and not on the left
-# of || (where set -e, which a job sets, would not hold).
+# The jobs run in a shell of their own, as in a leg, not left of || (set -e would not hold).
 jobs_part() {
   (
     # shellcheck source=scripts/lib/jobs.sh
     source "$copy/scripts/lib/jobs.sh"
-    # run_beside NAME OTHER: NAME's start and end in $marks/order, a second
-    # between them for OTHER to start, as it will if nothing holds it back.
+    # run_beside NAME OTHER: NAME's start and end in $marks/order, a second apart for OTHER.
     run_beside() {
       echo "start $1" >>"$marks/order"
       within 1 grep -qx "start $2" "$marks/order" || :
@@ -310,8 +305,7 @@ packages_part() {
     # shellcheck source=scripts/lib/packages.sh
     (source "$copy/scripts/lib/packages.sh" && install_missing zz-tool) >"$marks/$1.log" 2>&1
   }
-  # The first run holds apt-get until the second has said it installs too and has
-  # had a second to reach apt-get, as it does when no lock holds it back.
+  # The first run holds apt-get until the second says it installs and has had a second more.
   install_one first &
   first=$!
   within 30 test -d "$marks/busy" || fail "the first install_missing never ran apt-get install"
@@ -356,8 +350,7 @@ chroot_leg_part() {
   local -A leg=() sleeper=()
   PATH=$work/bin:$PATH
   mkdir -p "$work/base"
-  # How the leg ends | its exit status. The legs run side by side, each with files
-  # of its own, so that their bounds run out together.
+  # How the leg ends | its exit status. The legs run side by side, their bounds together.
   rows=$'passes 0\nfails 1\nterminated 143'
   while read -r ending expected; do
     (

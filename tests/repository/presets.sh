@@ -72,8 +72,8 @@ s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'c
 s/"inherits": \["sanitize-tests", "base"\]/"inherits": "base"/|the test preset sanitize does not inherit its settings, sanitize-tests
 CHANGES
 
-# flags_once JSON: the flag table runs once per compiler and toolchain: JSON leaves it out of
-# the test presets of the builds that have another's, and no other test preset leaves out a test.
+# flags_once JSON: the flag table is left out of the test presets of the builds with another's
+# compiler and toolchain, and no other test preset leaves out a test.
 flags_once() {
   local preset status=0
   for preset in sanitize tsan ubuntu-lto fedora-lto clang-lto; do

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # releases_plain.sh SOURCE_DIR WORK_DIR
-# The releases leg's plain build (scripts/releases/in_chroot.sh RELEASE plain)
-# must fail when ctest ran no test, as on a project that takes itself for a
-# subproject (ctest passes on finding none): on a stand-in of no tests, it must
-# stop at the check of the tests run, before the parent project.
+# The releases leg's plain build (scripts/releases/in_chroot.sh RELEASE plain) must fail
+# where ctest ran no test (ctest passes on finding none, as in a project taking itself for a
+# subproject): on a stand-in of no tests, at the check of the tests run, before the parent.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"

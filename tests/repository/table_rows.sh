@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # table_rows.sh CMAKE SOURCE_DIR WORK_DIR
-# A malformed row of cmake/architectures.txt or cmake/legs.txt is refused where
-# the tables are read, saying what is wrong: each row below, added to a copy of
-# its table. So are tables of no rows, an area, leg script or configure preset
-# no leg names, and a host row's triplet given to the cross toolchain file.
+# A malformed row of cmake/architectures.txt or cmake/legs.txt, each below added to a copy of
+# its table, is refused where the tables are read, saying what is wrong; so are tables of no
+# rows, an area, leg script or preset no leg names, a host row's triplet for cross.cmake.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 3 "CMAKE SOURCE_DIR WORK_DIR" "$@"
@@ -14,8 +13,7 @@ source "$(dirname "$0")/../lib/check.sh"
 work_folder "$work"
 
 fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
-# refused DIR WORDS WHAT [SCRIPT]: cmake/print_legs.cmake (or cmake/SCRIPT)
-# refuses the tables of DIR, saying WORDS.
+# refused DIR WORDS WHAT [SCRIPT]: DIR's cmake/print_legs.cmake (or SCRIPT) refuses, saying WORDS.
 refused() {
   local out
   if out=$("$cmake" -DCHECK=ON -P "$1/cmake/${4:-print_legs.cmake}" 2>&1); then

@@ -34,8 +34,7 @@ run_row() {
 check() { (cd "$work" && bash -c 'set -u; source "$1"; eval "$2"' check "$lib/check.sh" "$1"); }
 # says_to TEXT OUTPUT: the exit status of says alone.
 says_to() { check "says $(printf '%q %q' "$1" "$2")"; }
-# refusal STATUS SAID [OPTION]: refuses.sh, asked for status 1 and the line
-# "planted fault", on a stand-in that exits with STATUS saying SAID.
+# refusal STATUS SAID [OPTION]: refuses.sh 1 "planted fault" on a stand-in: exit STATUS, SAID.
 refusal() {
   local status=$1 said=$2
   shift 2
