@@ -6,9 +6,9 @@
 # The baselines, one per ELF class, were written from a RelWithDebInfo build by
 #   abidw --no-architecture --no-corpus-path --no-comp-dir-path --no-show-locs \
 #     --drop-undefined-syms --drop-private-types --headers-dir include LIBRARY
-# with two comments after the first line (abidiff wants it the corpus's own): the same
-# bytes from any folder, GCC or clang, and architecture of a class. A baseline changes
-# only with the SOVERSION: any other difference breaks linked programs.
+# with two comments after the first line (abidiff needs it the corpus's own); the options
+# give the same bytes from any folder, GCC or clang, every architecture of a class. A
+# baseline changes only with the SOVERSION: any other difference breaks linked programs.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "BASELINE LIBRARY [START_FILE_SYMBOL...]" "$@"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the shell checks under tests/, after `set -u`. It exports LC_ALL=C, as git's
-# test library does: tools speak untranslated, sort bytewise, [A-Z] misses no letter.
+# test library does: tools speak untranslated, sort bytewise, [A-Z] is 26 letters even in tr_TR.
 #   fail MESSAGE...      prints MESSAGE and counts a failure; the check goes on
 #   work_folder DIR      empties DIR and sets $work to it: kept if the check fails
 #   scratch_folder       sets $work to a fresh folder in the current one, removed on

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants.sh VARIANTS_DIR
-# The source packages the debian leg made, one folder of VARIANTS_DIR each: every other
-# is committed's bytes (made in a clean checkout), holding no build product or untracked file:
+# The source packages the debian leg made, a folder of VARIANTS_DIR each: each must be the
+# bytes of committed, made in a clean checkout, and hold no build product or untracked file:
 #   built-checkout  that checkout after a build and some work: build/, obj-*/,
 #                   debian/tmp, debian/files, untracked files, an uncommitted change
 #   in-checkout     dpkg-buildpackage -S in that checkout
@@ -36,7 +36,7 @@ same_bytes() {
   return "$status"
 }
 
-# holds DIR TOP DEBIAN: DIR's upstream tarball lists a path whose first part matches
+# holds DIR TOP DEBIAN: DIR's upstream tarball lists a path whose first folder or file matches
 # TOP, or its Debian one DEBIAN (extended regular expressions).
 holds() {
   local held=1
