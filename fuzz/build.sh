@@ -1,10 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Builds the fuzz target as continuous-fuzzing services expect: with their
-# $CC, $CXX, $CFLAGS, $CXXFLAGS and $LIB_FUZZING_ENGINE, the library's
-# source compiled into the target, and the dictionary and the zipped seeds
-# beside it in $OUT. Run by hand, it builds with clang and the fuzzer,
-# address and undefined behaviour sanitizers into build/fuzz-out.
+# Builds the fuzz target as continuous-fuzzing services expect, with their $CC,
+# $CXX, $CFLAGS, $CXXFLAGS and $LIB_FUZZING_ENGINE, into $OUT beside its dictionary
+# and zipped seeds; by hand, with clang, libFuzzer, ASan and UBSan into build/fuzz-out.
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
 

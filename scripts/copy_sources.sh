@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # copy_sources.sh SOURCE COPY
-# Copies the project's sources from SOURCE into COPY (made fresh), leaving
-# out version control and build folders: build/, debhelper's obj-*/, and
-# any other folder that holds a CMakeCache.txt, whatever its name. A build
-# folder inside the sources would otherwise be copied into itself when
-# COPY lies in it. The copy is made writable by its owner: SOURCE may be
-# read-only (a read-only mount, a store), and a copy is made to be changed
-# or built in.
+# Copies SOURCE into COPY (made fresh) without .git and build folders (build/, obj-*/, a
+# folder with a CMakeCache.txt: a COPY inside would copy itself), writable by its owner
+# whatever SOURCE's modes (a read-only mount, a store).
 set -e
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 2 2 "SOURCE COPY" "$@"

@@ -1,22 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # example.sh
-# Builds the library and its example program into build/example/ (no tests,
-# nothing downloaded) and runs the example on an acceptable name, one with a
-# reserved character and one that is too long. It installs make first,
-# through apt-get, when the machine lacks it and it runs as root, and names
-# it to install otherwise; nothing else is installed. apt's and CMake's
-# output go to build/example.log, shown only when a step fails, so that
-# what it prints is the example's. It exits 0 when the example exits 1, as
-# it must for the two names it refuses.
+# Builds the library and its example program into build/example/ (no tests, nothing
+# downloaded) and runs it on an acceptable name, one with a reserved character and one
+# too long; exits 0 when the example exits 1, as it must. As root it installs a missing
+# make; apt's and CMake's output go to build/example.log, shown if a step fails.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 0 0 "" "$@"
 cd "$(dirname "$0")/.."
 
-# apt's and CMake's output go to a log, shown only when a step fails, so
-# that what is printed is the example's (apt's "debconf: delaying package
-# configuration" line included).
+# Even apt's "debconf: delaying package configuration" line goes to the log.
 log=build/example.log
 mkdir -p build
 : >"$log"
@@ -46,6 +40,5 @@ fi
 status=0
 build/example/examples/validate_dsn "Payroll 2026" "Sales;Europe" \
   "Quarterly sales figures for all regions" || status=$?
-# 1 means some name was refused, which is what these names should give.
 echo "validate_dsn exited with status $status"
 [ "$status" -eq 1 ]

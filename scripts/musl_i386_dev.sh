@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # musl_i386_dev.sh DIR
-# Unpacks Debian's musl-dev:i386, of the version of the installed musl:i386,
-# into DIR for cmake/toolchains/i686-linux-musl.cmake (the musl-i686 preset's DIR is
-# build/musl-i386-dev): the package cannot be installed beside the amd64
-# compiler, since it depends on the i386 one. The paths in its specs file
-# are made to point into DIR, and DIR's lib folder gets a link to the
-# installed musl:i386 libc.so, which a dynamic link needs. A DIR already
-# made for that version in that place is left as it is.
+# Unpacks Debian's musl-dev:i386, of the installed musl:i386's version, into DIR for
+# cmake/toolchains/i686-linux-musl.cmake (it depends on the i386 compiler, so it cannot
+# be installed), its specs file pointed into DIR, a link to musl:i386's libc.so beside.
+# A DIR already made for that version in that place is left as it is.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 1 1 DIR "$@"

@@ -1,31 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # package.sh [--source]
-# Builds the Debian source package and this machine's binary packages,
-# and leaves them in build/packages/: the upstream tarball
-# odbc-installer_<upstream version>.orig.tar.xz, the .dsc and the
-# .debian.tar.xz, the runtime, -dev and dbgsym packages, the .buildinfo,
-# the .changes file that lists them all, and the build's log (.build).
-# Every run empties build/packages/ first, so --source after a full build
-# leaves the source package alone there. With --source it builds the
-# source package alone, which needs only dpkg-dev and debhelper (its clean
-# step runs dh); the binary packages need the build dependencies of
-# debian/control installed. It checks them before it starts, and names
-# those missing as dpkg-checkbuilddeps does (`apt-get build-dep ./`, as
-# root in the tree, installs them).
-#
-# In a git checkout the sources are the committed tree of HEAD (git
-# archive), debian/ included: nothing untracked or uncommitted reaches a
-# package, and one commit gives the same bytes wherever it is built.
-# Elsewhere, and in a checkout where git is not installed (apt-get
-# build-dep does not bring it; it says so), they are the work tree without
-# build/, obj-*/, any other folder that holds a CMakeCache.txt, and .git,
-# uncommitted changes included. The upstream tarball is those sources
-# without debian/, in name order, owned by 0:0, with normalised modes and
-# every time stamp the changelog's date, so both ways give the same bytes
-# for the same files. The packages are built from that tarball and the
-# debian/ of the same sources, so no build product of the work tree can
-# reach them.
+# Builds the Debian source package and this machine's binary packages into build/packages/
+# (emptied first), with .buildinfo, .changes and log. --source builds the source package
+# alone, needing only dpkg-dev and debhelper; the binary packages need debian/control's
+# build dependencies (`apt-get build-dep ./` as root). The sources are HEAD's tree (git
+# archive) in a git checkout, else the work tree without .git and build folders: with
+# fixed owners, modes, order and times, both give the same bytes.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/lib/opening.sh" 0 1 "[--source]" "$@"
@@ -36,9 +17,8 @@ case ${1:-} in
 esac
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
-# dpkg-buildpackage -S -d checks no build dependency, yet runs the clean
-# step, which needs debhelper: that one is checked here.
-# dpkg-checkbuilddeps is dpkg-dev's, which a minimal system lacks.
+# -S -d checks no build dependency, yet its clean step runs dh: debhelper is
+# checked here. dpkg-checkbuilddeps is dpkg-dev's, which a minimal system lacks.
 command -v dpkg-checkbuilddeps >/dev/null 2>&1 ||
   { echo "dpkg-checkbuilddeps is missing: install dpkg-dev first (as root: apt-get install dpkg-dev)"; exit 1; }
 if [ "${1:-}" = --source ]; then
@@ -65,8 +45,7 @@ else
   fi
   "$root/scripts/copy_sources.sh" "$root" "$sources"
 fi
-# The modes as the upstream tarball has them, for debian/ too: neither the
-# umask nor git's (tar.umask) may show in a package.
+# Neither the umask nor git's tar.umask may show in a package.
 chmod -R u+rw,go=rX,go-w "$sources"
 version=$(dpkg-parsechangelog -l "$sources/debian/changelog" -S Version)
 upstream=${version%-*}

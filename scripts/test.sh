@@ -4,19 +4,13 @@
 #   scripts/test.sh [LEG...]             the legs named, in that order; none: every leg
 #   scripts/test.sh --list               the legs' names, a line each, in the order they run
 #   scripts/test.sh --describe           each leg's name, a tab, and its line
-#   scripts/test.sh --packages [LEG...]  the packages every leg needs, and the legs named;
-#                                        installs nothing
+#   scripts/test.sh --packages [LEG...]  the packages all legs need, and the LEGs'; installs nothing
 #   scripts/test.sh -h | --help          this text, then the legs
-# A leg runs its presets' workflows, then checks that its areas ran, or runs
-# scripts/legs/<leg>.sh. Each leg's start line gives its place among the legs run
-# ("== leg 5/22: x86_64 ..."), its end line its status and time; the run ends with
-# every leg's status and time, and fails if any leg failed. A leg's output also
-# goes to build/logs/<leg>/leg.log. As root on Debian it first installs what the
-# legs lack; as another user it names the packages and stops: no leg is skipped.
-# A name that is not a leg is a usage error (exit status 2).
+# Each leg runs as its row of cmake/legs.txt says; docs/testing.md tells how a
+# run reads. As root on Debian it first installs what the legs lack; as another
+# user it names the packages and stops. A name that is not a leg is a usage error.
 set -u
-# The help's legs, after the header: read in a subshell, since the opening
-# runs before the tree's top is the current folder.
+# Run by the opening in a subshell, before the cd below: hence its own cd.
 help_more() {
   # shellcheck source=scripts/lib/legs.sh
   cd "$(dirname "$0")/.." && source scripts/lib/legs.sh && legs_read || return 1
@@ -58,8 +52,7 @@ mapfile -t wanted < <(legs_packages "${selected[@]}")
 source scripts/lib/packages.sh
 install_missing "${wanted[@]}" || exit 1
 
-# The presets need CMake 3.25 (Debian 12 has it); an older one cannot be
-# mended by installing packages.
+# The presets need CMake 3.25; no package installed mends an older one.
 cmake_version=$(cmake --version | sed -n '1s/^cmake version \([0-9][0-9.]*\).*/\1/p')
 if ! printf '%s\n' 3.25 "$cmake_version" | sort -C -V; then
   echo "cmake $cmake_version is too old: the presets need CMake 3.25 or later (Debian 12 or later)"
@@ -70,7 +63,6 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# run_leg NAME: the leg as its row says, its standard input closed.
 run_leg() {
   if [ "${leg_runs[$1]}" = script ]; then
     bash "scripts/legs/$1.sh" </dev/null
@@ -79,15 +71,12 @@ run_leg() {
   fi
 }
 
-# What each leg run came to, by name: its place ("5/22"), its exit status
-# and its time in seconds; ended NAME STATUS SECONDS records them and
-# prints the leg's end line.
+# Each leg run's place ("5/22"), exit status and seconds, by name.
 declare -A place=() status_of=() seconds_of=()
 # took SECONDS: a time as the lines give it, "42 s" or "3 min 12 s".
 took() {
   if [ "$1" -ge 60 ]; then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$1 s"; fi
 }
-# outcome NAME: "passed", or "failed with exit status N".
 outcome() {
   if [ "${status_of[$1]}" -eq 0 ]; then echo passed; else echo "failed with exit status ${status_of[$1]}"; fi
 }
@@ -97,13 +86,7 @@ ended() { # ended NAME STATUS SECONDS [HOW]
   echo "== leg ${place[$1]}: $1${4:+, $4,} $(outcome "$1") in $(took "$3")"
 }
 
-# A leg beside the others is a job of scripts/lib/jobs.sh, in a process
-# group of its own, its output in its leg.log. The runner waits for it
-# before the next such leg starts, or at the end, and then prints its
-# output whole. The proof's model checker fills the time the host and
-# cross legs' serial steps (each configure, the last test of a run) leave
-# a core idle, and the releases leg's chroots, which wait on downloads and
-# installs, run beside the debian leg's; each fills the other's waits.
+# A leg beside the others (docs/testing.md) is a job of scripts/lib/jobs.sh, shown when joined.
 # shellcheck source=scripts/lib/jobs.sh
 source scripts/lib/jobs.sh
 beside=
@@ -114,8 +97,7 @@ join_beside() {
   cat "build/logs/$beside/leg.log"
   beside=
 }
-# An interrupt ends the leg beside too, and waits while it cleans up: every
-# job started, whether or not $beside names it yet.
+# An interrupt stops every job started, whether or not $beside names it yet.
 stop_beside() { # stop_beside STATUS
   local name
   for name in $(job_unended); do

@@ -1,23 +1,15 @@
 # SPDX-License-Identifier: MIT
-# The toolchain file of every cross row of cmake/architectures.txt, which
-# picks the row by its triplet:
+# The toolchain file of every cross row of cmake/architectures.txt, picked by its triplet:
 #   cmake -S . -B build/s390x -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/cross.cmake \
 #     -DODBC_INSTALLER_TRIPLET=s390x-linux-gnu
-# clang for that triplet, with Debian's cross libraries under /usr/<triplet>
-# (binutils-<triplet>, libc6-dev-<debian>-cross, libstdc++-12-dev-<debian>-cross,
-# libgcc-12-dev-<debian>-cross), and programs run by the row's qemu user-mode
-# emulator (qemu-user).
-#
-# cmake/toolchains/cross-<triplet>.cmake, where a target needs more, may set
-# ODBC_INSTALLER_TARGET_FLAGS, added to the compiler flags, and
-# ODBC_INSTALLER_EXE_LINKER_FLAGS, added to the link flags of programs (not
-# of the library).
+# clang for that triplet, Debian's cross libraries in /usr/<triplet>, the row's qemu
+# running programs. cross-<triplet>.cmake may add ODBC_INSTALLER_TARGET_FLAGS (compile)
+# and ODBC_INSTALLER_EXE_LINKER_FLAGS (the programs' links, not the library's).
 if(NOT ODBC_INSTALLER_TRIPLET)
   message(FATAL_ERROR "cmake/toolchains/cross.cmake needs -DODBC_INSTALLER_TRIPLET=<triplet>, "
     "the triplet of a cross row of cmake/architectures.txt")
 endif()
-# try_compile's projects read this file again, seeing only the variables
-# listed here.
+# try_compile's projects read this file again, seeing only the variables listed here.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ODBC_INSTALLER_TRIPLET)
 list(REMOVE_DUPLICATES CMAKE_TRY_COMPILE_PLATFORM_VARIABLES)
 
@@ -33,8 +25,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/cross-${ODBC_INSTALLER_TRIPLET}.cmake OPTIONAL
 
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
-# In the flags rather than CMAKE_<LANG>_COMPILER_TARGET, so that the target
-# reaches every compiler call that is handed the flags.
+# In the flags, not CMAKE_<LANG>_COMPILER_TARGET: every call handed the flags gets it.
 string(STRIP "--target=${ODBC_INSTALLER_TRIPLET} ${ODBC_INSTALLER_TARGET_FLAGS}" target_flags)
 set(CMAKE_C_FLAGS_INIT "${target_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${target_flags}")

@@ -1,11 +1,8 @@
 # SPDX-License-Identifier: MIT
-# 32-bit x86 against Debian's musl, with the host's gcc and g++ and -m32;
-# needs musl:i386 and g++-multilib. musl-dev:i386 cannot be installed beside
-# the amd64 compiler (it depends on the i386 gcc-i686-linux-gnu), so its
-# files are unpacked instead, by scripts/musl_i386_dev.sh, into the folder
-# ODBC_INSTALLER_MUSL_I386_DEV names (the musl-i686 preset's is
-# build/musl-i386-dev), with the paths of its specs file pointing there.
-# No GoogleTest suites (see musl.cmake).
+# 32-bit x86 against Debian's musl, with the host's gcc and g++ and -m32 (musl:i386,
+# g++-multilib). musl-dev:i386 depends on the i386 compiler, so it cannot be installed
+# beside the amd64 one: scripts/musl_i386_dev.sh unpacks it into the folder
+# ODBC_INSTALLER_MUSL_I386_DEV names. No GoogleTest suites (musl.cmake).
 if(NOT ODBC_INSTALLER_MUSL_I386_DEV)
   message(FATAL_ERROR "cmake/toolchains/i686-linux-musl.cmake needs "
     "-DODBC_INSTALLER_MUSL_I386_DEV=<folder>, made by scripts/musl_i386_dev.sh <folder>")

@@ -1,30 +1,19 @@
 # SPDX-License-Identifier: MIT
-# The body of each musl toolchain file: the host's gcc and g++ building
-# against Debian's musl through musl-gcc's specs file ODBC_INSTALLER_MUSL_SPECS;
-# ODBC_INSTALLER_MUSL_FLAGS, a list where set, adds to every compile and
-# link. The programs run on the host, through musl's dynamic linker.
-#
-# The specs file's -nostdinc also takes away libstdc++'s headers, which are
-# given back as -isystem, as g++ itself lists them. libstdc++'s
-# bits/os_defines.h, configured for glibc, asks __GLIBC_PREREQ for the glibc
-# version; musl is what a current glibc is there (no obsolete isinf and
-# isnan, the pthread functions in the C library), so every version is met.
-#
-# Debian has no libstdc++ built for musl, and g++ as the link driver would
-# take glibc's. Whatever is C++ is therefore linked by the C driver: the
-# library needs the C library alone, and a program that needed the C++
-# runtime would fail to link rather than run with glibc's. The programs
-# that need it, the GoogleTest suites and the benchmark, are not built.
+# The body of each musl toolchain file: the host's gcc and g++ against Debian's musl
+# through musl-gcc's specs file ODBC_INSTALLER_MUSL_SPECS, ODBC_INSTALLER_MUSL_FLAGS (a
+# list) added to every compile and link; the programs run through musl's dynamic linker.
 set(CMAKE_C_COMPILER gcc)
 set(CMAKE_CXX_COMPILER g++)
+# Debian has no libstdc++ for musl, and g++ would link glibc's: the C driver links C++
+# (below), where a program needing the C++ runtime fails; those (GoogleTest, benchmark) go.
 set(ODBC_INSTALLER_CXX_RUNTIME OFF)
-# The configure's toolchain probe must then need musl's libc.so: a link
-# that missed the specs file would take glibc's, and still run here.
+# The toolchain probe must then need musl's libc.so: a link without the specs takes glibc's.
 set(ODBC_INSTALLER_LIBC_SONAME libc.so)
 
 if(NOT EXISTS "${ODBC_INSTALLER_MUSL_SPECS}")
   message(FATAL_ERROR "No musl specs file at ${ODBC_INSTALLER_MUSL_SPECS} (Debian package musl-dev)")
 endif()
+# The specs file's -nostdinc drops libstdc++'s headers too: back as -isystem, as g++ lists them.
 execute_process(
   COMMAND ${CMAKE_CXX_COMPILER} ${ODBC_INSTALLER_MUSL_FLAGS} -x c++ -E -v /dev/null
   OUTPUT_QUIET ERROR_VARIABLE search RESULT_VARIABLE status)
@@ -45,7 +34,8 @@ endif()
 list(JOIN ODBC_INSTALLER_MUSL_FLAGS " " musl_flags)
 string(STRIP "${musl_flags} -specs=${ODBC_INSTALLER_MUSL_SPECS}" musl_flags)
 set(CMAKE_C_FLAGS_INIT "${musl_flags}")
-# Quoted for the shell that runs the compile lines.
+# libstdc++'s bits/os_defines.h, made for glibc, asks __GLIBC_PREREQ: musl is a current
+# glibc there (no obsolete isinf and isnan, pthreads in libc). Quoted for the shell.
 set(CMAKE_CXX_FLAGS_INIT "${musl_flags}${libstdcxx_includes} '-D__GLIBC_PREREQ(major,minor)=1'")
 
 set(CMAKE_CXX_CREATE_SHARED_LIBRARY

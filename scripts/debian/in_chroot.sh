@@ -1,29 +1,17 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # in_chroot.sh STEP [ARG...]
-# The debian leg's steps that run inside a clean chroot, where the leg
-# copies this file to /build beside the source package:
-#   cross ARCH                  the cross compiler and C library for ARCH
-#   build DSC JOBS [ARCH]       the build dependencies, then the package
-#                               built with its tests in /build/tree, natively
-#                               or cross-built for ARCH; its log is
-#                               /build/build.log
-#   full-changes                the full .changes of that build, source and
-#                               binaries together, as /build/full.changes
-#   nocheck-deps DSC            the build dependencies of the nocheck profile
-#   nocheck KIND DSC JOBS       a nocheck build in /build/KIND, by the build
-#                               option alone (KIND option) or the profile
-#                               alone (KIND profile)
-#   reprotest-deps DSC          what reprotest varies with, and the build
-#                               dependencies
-#   coinstall                   the amd64 and i386 packages in /debs
-#                               installed side by side, then purged; what
-#                               it saw goes to /build/coinstall/: the
-#                               packages' files found after the install
-#                               (installed), the packages' states then
-#                               (states) and what is found after the purge
-#                               (left), for the packaging test coinstall
-#   lintian                     lintian itself; prints its version
+# The debian leg's steps inside a clean chroot, from /build beside the source package:
+#   cross ARCH             the cross compiler and C library for ARCH
+#   build DSC JOBS [ARCH]  the build dependencies, then the package built with its
+#                          tests (for ARCH: cross) in /build/tree, log /build/build.log
+#   full-changes           that build's source and binaries in /build/full.changes
+#   nocheck-deps DSC       the build dependencies of the nocheck profile
+#   nocheck KIND DSC JOBS  a nocheck build in /build/KIND, KIND option or profile alone
+#   reprotest-deps DSC     what reprotest varies with, and the build dependencies
+#   coinstall              /debs' amd64 and i386 packages installed side by side, then
+#                          purged, recorded in /build/coinstall/{installed,states,left}
+#   lintian                lintian itself; prints its version
 # Each stops at its first failed command; none judges what it records.
 set -eu
 # Not scripts/lib/opening.sh: this file runs alone, by sh, in the chroot.
@@ -86,9 +74,8 @@ case $step in
   coinstall)
     records=/build/coinstall
     mkdir -p "$records"
-    # found FILE: every path of the chroot's own file system named after the
-    # packages, but for the packages themselves and the records, sorted into
-    # FILE.
+    # found FILE: the chroot's own paths named after the packages, but for
+    # /debs and /build, sorted into FILE.
     found() {
       find / -xdev \( -path /debs -o -path /build \) -prune -o \
         \( -name '*odbc_installer*' -o -name '*odbc-installer*' \) -print >"$1"

@@ -1,20 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # areas.sh [-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]
-# Run by a leg after its tests: the last ctest run in BUILD_DIR is held to
-# the leg's AREAS and LEAVES in cmake/legs.txt, so that a leg whose tests were left out,
-# filtered away or never run cannot pass, empty or short:
-#   - every test of each AREA (a ctest label, tests/README.md) ran, but
-#     those LEFT_OUT names: a test by its name, or by a label it carries
-#     (slow, or an area);
-#   - every area the build has tests of is an AREA or LEFT_OUT: a leg
-#     cannot lose an area from its row unseen. LEFT_OUT `others` is every
-#     area but the AREAs, for a build that runs its own alone. The label
-#     slow marks tests of other areas and is no area.
-# The tests run are those LastTest.log names; an area's, or a label's,
-# those `ctest -N -L` lists. Fails, naming each area that ran no test or
-# not all, and each test that did not run. -C names the configuration the
-# tests ran in, for a multi-config generator's build.
+# Run by a leg after its tests: fails unless the last ctest run in BUILD_DIR ran every test
+# of each AREA (a ctest label: the leg's AREAS) but those LEFT_OUT (its LEAVES: a test's name
+# or a label), and every area the build has is an AREA or LEFT_OUT (`others`: every area but
+# the AREAs; slow is no area). cmake/legs.txt says why. -C names the configuration of a
+# multi-config generator's build.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 2 - "[-C CONFIG] BUILD_DIR AREA... [-- LEFT_OUT...]" "$@"
 config=()
@@ -33,8 +24,7 @@ if [ ! -s "$log" ]; then
   echo "$build: no test has run there (no $log); areas that ran no test: ${areas[*]}"
   exit 1
 fi
-# ctest -N, below, writes a LastTest.log of its own: the run's is read
-# first, and put back when the check ends, for whoever reads it next.
+# ctest -N writes a LastTest.log of its own: the run's is read first, put back at the end.
 ran=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$log" | sort -u)
 cp "$log" "$log.run" || exit 1
 trap 'mv -f "$log.run" "$log"' EXIT

@@ -1,26 +1,13 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the legs that make chroots or mounts (releases, proof, debian,
-# maintainer), from the project's top folder, with $root set to it:
-#   private_mounts NAME
-#     fails, saying the remedy, unless the leg NAME can make mounts in a
-#     namespace of its own (unshare --propagation private), which needs
-#     root and a root folder that is a mount point: inside a plain chroot
-#     it is not.
-#   chroot_leg NAME PACKAGE...
-#     stops the leg unless it runs as root on Debian; installs the PACKAGEs
-#     it lacks (packages.sh); makes its work folder, $work, below /var/tmp
-#     (below $chroot_leg_base where that is set, as a test sets it); and
-#     sources jobs.sh. When the leg ends, also when it fails or is
-#     interrupted (saying so), every job still running goes, then every
-#     mount below $work, then $work itself (remove_work.sh).
-#   project_chroot RELEASE INCLUDE COMMAND
-#     a clean amd64 buildd chroot of RELEASE made by mmdebstrap from the
-#     machine's own apt sources (suite_sources.sh), with the packages of
-#     INCLUDE (separated by commas; may be empty) and the copy of the
-#     project the leg made in $work/odbc_installer (scripts/copy_sources.sh)
-#     in /odbc_installer; COMMAND runs inside it, and mmdebstrap
-#     removes it. mmdebstrap makes it below $work (TMPDIR).
+# Sourced by the legs that make chroots or mounts, from the top folder, $root set to it:
+#   private_mounts NAME: fails, saying the remedy, unless the leg can make mounts in
+#     a namespace of its own (root, and a root folder that is a mount point)
+#   chroot_leg NAME PACKAGE...: stops unless root on Debian; installs the PACKAGEs it
+#     lacks; makes $work below /var/tmp (or $chroot_leg_base), sources jobs.sh; on
+#     any exit its jobs, the mounts below $work and $work go (remove_work.sh)
+#   project_chroot RELEASE INCLUDE COMMAND: COMMAND in a clean amd64 buildd chroot of RELEASE
+#     (mmdebstrap, in $work, the machine's apt sources), INCLUDE's packages, $work/odbc_installer
 
 private_mounts() {
   local said

@@ -1,30 +1,19 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the runner (the legs beside the others) and by the chroot
-# legs: the one runner of background jobs, at most $job_slots at once
-# (0: no limit), each in a process group of its own (job control, set -m,
-# on while it starts), so that everything a job started goes with it.
-#   job_start NAME LOG COMMAND...  starts COMMAND, its output to LOG, once
-#                                   a slot is free; a job stops at its first
-#                                   failed command (set -e)
-#   job_wait NAME...                waits for each NAME; then job_status[NAME]
-#                                   is its exit status and job_seconds[NAME]
-#                                   the time from its start to its own end
-#   job_unended                     the jobs started and not yet ended
-#   job_stop_all                    ends each of them (for an EXIT or
-#                                   signal trap), one whose start the
-#                                   signal interrupted too
-# Each job writes its own exit status and end time into LOG.status as it
-# ends, and that is what is read: a status taken from the shell's `wait`
-# minutes after the job ended is only as good as the shell's memory of a
-# process ID, which this machine hands out again within minutes
-# (kernel.pid_max is 32768). LOG's last line says the status too.
+# Sourced by the runner and the chroot legs: background jobs, at most $job_slots at
+# once (0: no limit), each in a process group of its own, so everything it started goes.
+#   job_start NAME LOG COMMAND...  starts COMMAND (set -e), output to LOG, when a slot is free
+#   job_wait NAME...               waits for each; then job_status[NAME] and
+#                                  job_seconds[NAME] (its start to its own end)
+#   job_unended                    the jobs started and not yet ended
+#   job_stop_all                   ends them, for a trap, even one being started
+# A status is read from LOG.status, written as the job ends, not from `wait`: minutes
+# later its PID may be another's (kernel.pid_max is 32768).
 job_slots=${job_slots:-0}
 declare -gA job_pid=() job_log=() job_started=() job_status=() job_seconds=()
 job_running=0
 
-# job_record NAME: NAME has ended; its status and time from its file, or
-# 255 where the job was killed before it could write them.
+# job_record NAME: NAME's status and time from its file; 255 if killed before it wrote them.
 job_record() {
   local name=$1 status=255 ended=$SECONDS
   if [ -s "${job_log[$name]}.status" ]; then
@@ -53,8 +42,7 @@ job_start() {
   shift 2
   while [ "$job_slots" -gt 0 ] && [ "$job_running" -ge "$job_slots" ]; do job_reap; done
   rm -f "$log.status"
-  # Recorded before the start, so that a trap that runs between the start
-  # and the PID's record knows the job (job_stop_all).
+  # Recorded first: a trap between the start and the PID's record knows the job.
   unset "job_status[$name]"
   job_log[$name]=$log
   job_started[$name]=$SECONDS
@@ -79,7 +67,6 @@ job_wait() {
   done
 }
 
-# job_unended: the names of the jobs started and not yet ended, a line each.
 job_unended() {
   local name
   for name in "${!job_log[@]}"; do

@@ -1,12 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# The opening of every script that takes arguments, sourced as its first command:
+# The first command of every script that takes arguments (from tests/: ../../scripts/lib/):
 #   source "$(dirname "$0")/lib/opening.sh" MIN MAX USAGE "$@"
-# with the path from the script's folder (tests/: ../../scripts/lib/opening.sh).
-# -h or --help first prints the script's header comment, then what the script's
-# help_more function prints if it defined one, and exits; fewer than MIN or more
-# than MAX arguments (- for no limit) is a usage error. After it `set -u` holds,
-# and `usage_error WHY` prints WHY and "usage: SCRIPT USAGE" and exits 2.
+# -h or --help prints the header comment, then help_more's output if defined; fewer than
+# MIN or more than MAX (-: none) arguments, or `usage_error WHY`, print WHY and USAGE, exit 2.
 set -u
 opening_min=$1 opening_max=$2 opening_usage=$3
 shift 3

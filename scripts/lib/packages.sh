@@ -1,11 +1,8 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the test command and by the legs that install tools:
-#   install_missing PACKAGE...
-# As root, installs through apt-get the PACKAGEs (NAME, or NAME:ARCH) that dpkg
-# has not installed, then asks dpkg again for each. Returns 0 when none is missing
-# in the end; else names them and how to install them, and returns 1. As any
-# other user, or without apt-get, it installs nothing.
+# Sourced by the test command and the legs that install tools. install_missing PACKAGE...
+# (NAME or NAME:ARCH), as root, installs through apt-get those dpkg lacks; returns 0 when
+# dpkg then has them all, else names the missing and the remedy, and returns 1.
 
 # missing_packages PACKAGE...: the ones not installed, each once, a line each.
 missing_packages() {
@@ -13,8 +10,7 @@ missing_packages() {
   host=$(dpkg --print-architecture 2>/dev/null) || { printf '%s\n' "$@" | awk 'NF && !seen[$0]++'; return; }
   for package in "$@"; do
     case $package in
-      # Asked for by its qualified name, so that another architecture's
-      # copy (the machine's own) cannot answer for it.
+      # By its qualified name, so that the machine's own architecture's copy cannot answer.
       *:*) dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ;;
       *) dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$package" 2>/dev/null |
         grep -Eqx "($host|all) installed" ;;
@@ -32,10 +28,8 @@ install_missing() {
     case " ${missing[*]} " in
       *:i386" "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
     esac
-    # One install at a time, by a lock on dpkg's folder (apt's own locks
-    # are other ones): legs that run side by side may each install. A test
-    # sets $packages_lock to a file of its own, so as to take no lock of
-    # the system's.
+    # One install at a time, by a lock on dpkg's folder (apt's locks are others):
+    # legs beside each other may install. A test sets $packages_lock to its own file.
     (
       flock -w 900 9 || exit 1
       DEBIAN_FRONTEND=noninteractive apt-get update -qq &&

@@ -1,21 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # suite_sources.sh SUITE
-# Prints a deb822 sources file for the Debian release SUITE (bullseye,
-# bookworm, trixie, sid, ...) made from this machine's own apt sources,
-# where its apt configuration says they are (Dir::Etc::sourcelist and
-# Dir::Etc::sourceparts). Every entry of the machine's own release (the
-# codename in etc/os-release below apt's Dir) is kept with its mirror,
-# components and keys, and its suites renamed: bookworm, bookworm-updates
-# and bookworm-security become SUITE, SUITE-updates and SUITE-security.
-# sid has neither -updates nor -security, so those go for sid; backports
-# and proposed updates go for every suite, since a clean chroot has
-# neither. Entries of other repositories, disabled ones and deb-src are
-# left out. One-line .list entries come out as deb822 stanzas.
-#
-# Written to a file whose name ends in .sources, the output is the MIRROR
-# argument of mmdebstrap. It fails when the machine names no entry of its
-# own release.
+# Prints a deb822 sources file for the Debian release SUITE, for mmdebstrap, made from
+# this machine's apt sources: each deb entry of the machine's own release keeps its
+# mirror, components and keys, its suites renamed (bookworm-updates: SUITE-updates; sid
+# has no -updates or -security); all else goes (backports, proposed updates, other
+# repositories, disabled and deb-src entries). Fails where no entry is of its release.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 1 1 SUITE "$@"
@@ -40,8 +30,7 @@ for file in "${parts:-/nonexistent}"/*.list "${parts:-/nonexistent}"/*.sources; 
 done
 [ "${#files[@]}" -gt 0 ] || { echo "suite_sources.sh: apt names no sources on this machine" >&2; exit 1; }
 
-# One-line .list entries are turned into deb822 stanzas first, so that one
-# reader below serves both formats.
+# .list entries become deb822 stanzas first, so that one reader serves both.
 to_deb822() {
   case $1 in
     *.sources) cat "$1"; echo ;;

@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # in_chroot.sh RELEASE WHAT JOBS AREA... [-- LEFT_OUT...]
-# One release's part of the releases leg, run as root inside that release's
-# clean chroot from the copy of the project it lives in. WHAT is `legs`
-# (the x86_64 and i686 legs as their rows in cmake/legs.txt say, after
-# installing what they need) or `plain` (no presets: the plain configure,
-# build and ctest with warnings as errors, every tool required and the
-# static library on, the tests run held to the AREAs and LEFT_OUT of the
-# leg's row (scripts/lib/areas.sh), then a parent project
-# that adds the library by add_subdirectory). JOBS is the parallel level
-# of builds and tests. Whatever happens, it ends with one
-# line of the release's tool versions.
+# One release's part of the releases leg, as root in its clean chroot, from the project's
+# copy it lives in. WHAT `legs` runs the x86_64 and i686 legs as cmake/legs.txt says;
+# `plain` the plain configure, build and ctest (warnings as errors, every tool required,
+# static on), scripts/lib/areas.sh, then a parent project by add_subdirectory. JOBS:
+# builds and tests at a time. It ends with a line of the tool versions.
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../lib/opening.sh" 4 - "RELEASE legs|plain JOBS AREA... [-- LEFT_OUT...]" "$@"
 release=$1 what=$2 jobs=$3
@@ -19,7 +14,6 @@ cd "$(dirname "$0")/../.." || exit 1
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 HOME=/root
 export CMAKE_BUILD_PARALLEL_LEVEL=$jobs CTEST_PARALLEL_LEVEL=$jobs
 
-# The version of each tool, or `none` where the release's run has none.
 versions() {
   local gxx cmake gtest tidy cppcheck
   gxx=$(g++ -dumpfullversion 2>/dev/null || echo none)
@@ -31,7 +25,6 @@ versions() {
     "clang-tidy ${tidy:-none}, cppcheck ${cppcheck:-none}"
 }
 
-# Every step's first failure ends the step; the step is named.
 step() { # step NAME COMMAND...
   local name=$1
   shift
@@ -39,18 +32,16 @@ step() { # step NAME COMMAND...
   "$@" || { echo "== $release: $name failed"; return 1; }
 }
 
-# The plain build's folder is /tmp/b: a path that short moves the breaks
-# of CMake's wrapped messages, and the tests that read them must find
-# their words wherever the breaks fall, with Debian 11's CMake too. A test
-# of this script names another in ODBC_INSTALLER_PLAIN_BUILD.
+# The plain build is in /tmp/b: a path that short moves the breaks of CMake's
+# wrapped messages, whose words the tests must find wherever the breaks fall,
+# with Debian 11's CMake too. A test names another in ODBC_INSTALLER_PLAIN_BUILD.
 plain() {
   local build=${ODBC_INSTALLER_PLAIN_BUILD:-/tmp/b} parent=build/parent
   step configure cmake -S . -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DODBC_INSTALLER_REQUIRE_TOOLS=ON -DODBC_INSTALLER_STATIC=ON || return 1
   step build cmake --build "$build" || return 1
   step test sh -c "cd '$build' && ctest --output-on-failure" || return 1
-  # ctest exits 0 when it finds no tests at all, as it does when the
-  # project takes itself for a subproject: each area must have run tests.
+  # ctest passes on finding no test, as where the project takes itself for a subproject.
   step "the tests run are the leg's" bash scripts/lib/areas.sh "$build" "$@" || return 1
   step "parent project: configure" cmake -S tests/consumers/subproject -B "$parent" \
     -DPARENT_LIBRARY_SOURCE="$PWD" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON || return 1
@@ -58,8 +49,7 @@ plain() {
   step "parent project: run" "$parent/app"
 }
 
-# run_legs LEG...: the legs' packages installed, then each leg's presets in
-# turn, as the runner runs them (scripts/lib/legs.sh).
+# run_legs LEG...: the legs' packages installed, then each leg run as the runner runs it.
 run_legs() {
   local leg packages
   # shellcheck source=scripts/lib/legs.sh

@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # elf.sh LIBRARY CLASS BYTE_ORDER MACHINE SONAME LIBC_SONAME [sanitized]
-# The built library must be an ELF shared object of the given class (ELF32,
-# ELF64), byte order (little, big) and machine; position-independent (no
-# text relocations, no segment both writable and executable); linked with
-# full RELRO (GNU_RELRO and BIND_NOW); carrying SONAME; and needing the C
-# library, LIBC_SONAME (libc.so.6 for glibc, libc.so for musl), alone. A
-# sanitized build may need its sanitizer's runtime as well, or instead: the
-# runtime intercepts the string functions, so --as-needed may drop the C
-# library.
+# The built library must be an ELF shared object of CLASS (ELF32, ELF64), BYTE_ORDER (little,
+# big) and MACHINE, with no text relocations or writable and executable segment, full RELRO,
+# SONAME, and LIBC_SONAME (libc.so.6 for glibc, libc.so for musl) its one NEEDED.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 7 "LIBRARY CLASS BYTE_ORDER MACHINE SONAME LIBC_SONAME [sanitized]" "$@"
 library=$1 class=$2 byte_order=$3 machine=$4 soname=$5 libc=$6 sanitized=${7:-}
-# readelf translates its output; the patterns below are the C locale's,
-# which check.sh sets.
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
@@ -33,6 +26,8 @@ grep -q 'GNU_RELRO' <<<"$segments" || fail "$library: lacks GNU_RELRO"
 grep -Fq "Library soname: [$soname]" <<<"$dynamic" || fail "$library: lacks SONAME $soname"
 
 needed=$(sed -n 's/.*(NEEDED).*Shared library: \[\(.*\)\]$/\1/p' <<<"$dynamic" | sort)
+# A sanitizer's runtime intercepts the string functions, so --as-needed may drop
+# the C library: a sanitized build may need the runtime instead.
 if [ "$sanitized" = sanitized ]; then
   needed=$(grep -Ev '^lib(asan|ubsan|tsan)\.so\.[0-9]+$' <<<"$needed" || true)
   [ -n "$needed" ] || needed=$libc

@@ -1,19 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # reproducible.sh SOURCE WORK [CMAKE_ARG...]
-# Builds the library and its static archive from copies of the sources in
-# folders of different names and depths, each in a build folder of its
-# own: two beside their sources and two inside them, under different names,
-# and one reached through a symlink (the compiler records the folder
-# resolved, CMake as named), one after another. All five shared libraries
-# must be the same bytes, debug information and build-id included, and so
-# must the five archives: their objects compiled as the shared library's
-# are, and the archiver writing no time stamps or owners. An archive of LTO
-# objects is left out: GCC 12 writes into its LTO data a random name suffix
-# and the unmapped build folder, and into a fat object's DWARF 5 line table
-# the assembler's working folder; clang 14 keeps the unmapped source path
-# as the bitcode's source file name. Their code is made at the link, so
-# the shared library, which that link makes, is the one compared there.
+# Builds the library and its static archive from five copies of the sources, each built
+# in a folder of its own (two inside their sources, one through a symlink: the compiler
+# records it resolved, CMake as named): the five of each must be the same bytes.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
@@ -39,6 +29,8 @@ while read -r copy build; do
   "$here/../lib/build_copy.sh" "$source" "$work/$copy" "$work/$build" -DODBC_INSTALLER_STATIC=ON "$@"
   if [ -z "$first" ]; then
     first=$work/$build
+    # GCC 12's LTO objects carry a random suffix and unmapped folders, clang 14's the source
+    # path; their code is made at the link, which makes the shared library compared.
     if readelf -S -W "$first/libodbc_installer.a" 2>&1 | grep -qE '\.gnu\.lto_|LLVM bitcode'; then
       echo "libodbc_installer.a holds LTO objects: the shared libraries alone are compared"
       files=$library

@@ -1,16 +1,9 @@
 # SPDX-License-Identifier: MIT
-# What the toolchain puts into every shared object it links, learnt from a
-# probe linked as one: the C library's SONAME (libc_soname), which the ELF
-# test requires the library to need alone, and the symbols the start files
-# export (toolchain_exports), which the export and ABI tests do not hold
-# against the library or its stand-ins (musl's crti.o exports _init and
-# _fini; glibc's start files export nothing). A toolchain file may name the
-# C library it links against in ODBC_INSTALLER_LIBC_SONAME; the probe must
-# then agree, so that a build meant for one C library cannot pass with
-# another. Without LTO, which drops the probe's unused function and with it
-# the call into the C library.
-# Linked at every configure: try_compile keeps its result in the cache, and
-# a probe changed since would go unread.
+# What the toolchain puts into every shared object, learnt from a probe linked as one: the
+# C library's SONAME (libc_soname), the ELF test's one NEEDED, which a toolchain file's
+# ODBC_INSTALLER_LIBC_SONAME must match, and the start files' exports (toolchain_exports:
+# musl's _init, _fini), not held against the library. Linked at every configure, since
+# try_compile caches its result; without LTO, which drops the call into the C library.
 unset(probe_linked CACHE)
 try_compile(probe_linked ${CMAKE_CURRENT_BINARY_DIR}/toolchain_probe
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolchain_probe.c
@@ -44,8 +37,7 @@ if(DEFINED ODBC_INSTALLER_LIBC_SONAME AND NOT libc_soname STREQUAL ODBC_INSTALLE
     "not ${ODBC_INSTALLER_LIBC_SONAME} (ODBC_INSTALLER_LIBC_SONAME)")
 endif()
 
-# The probe's visible dynamic symbols, read as the export test reads the
-# library's: one line "TYPE BINDING VISIBILITY SECTION NAME" each.
+# The probe's visible dynamic symbols, read as the export test reads the library's.
 execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../lib/symbols.sh --dyn-syms ${probe}
   OUTPUT_VARIABLE probe_symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

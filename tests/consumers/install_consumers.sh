@@ -1,28 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # install_consumers.sh [--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]
-# Installs the build into a fresh prefix and builds and runs a consumer
-# through pkg-config and a plain compiler call there. Then moves the prefix
-# elsewhere, to a path that holds a blank and a byte outside ASCII whatever
-# the build folder's, and, against the moved tree alone, builds and runs a
-# consumer through find_package and one through pkg-config with the prefix
-# variable set to the new place: every file but the .pc file, which names
-# its prefix as pkg-config expects, must locate the rest relative to
-# itself, and pkg-config's words are read as a shell reads them. The CMake
-# package must give its imported target the include folder alone, nothing
-# of the library's own build, and must be found for VERSION and for older
-# versions of the same major version only. Installed for the system prefix
-# /usr (under DESTDIR), pkg-config must print -lodbc_installer alone: it
-# drops -I/usr/include and -L/usr/LIBDIR, the system's folders.
-#
-# With --static, the static archive installed beside is checked in the
-# moved tree too: SQLValidDSN its only global symbol, objects that link
-# into a shared object without text relocations, and consumers that run
-# with the library linked in: one fully static through
-# `pkg-config --static`, one built without LTO where the archive's objects
-# carry code, one through the CMake package's static target, and
-# one that builds this project (from SOURCE_DIR, with CXX_COMPILER and
-# CXX_FLAGS) inside its own with BUILD_SHARED_LIBS off.
+# Installs the build into a fresh prefix, runs a consumer there by pkg-config, then
+# moves the prefix to a path with a blank and a non-ASCII byte and, against it alone,
+# runs consumers by find_package (VERSION and older of its major only) and pkg-config.
+# The imported target carries its include folder alone; pkg-config on /usr (under
+# DESTDIR) prints -lodbc_installer alone. --static checks the installed archive too:
+# SQLValidDSN its one global, position-independent, linked in by `pkg-config --static`
+# -static, without LTO, by the CMake static target, and as a subproject (SOURCE_DIR
+# with CXX_COMPILER, CXX_FLAGS) with BUILD_SHARED_LIBS off.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "[--static SOURCE_DIR CXX_COMPILER CXX_FLAGS] BUILD_DIR WORK_DIR LIBDIR VERSION C_COMPILER [C_FLAG...]" "$@"
@@ -56,19 +42,14 @@ done
 [ "$(readlink "$prefix/$libdir/libodbc_installer.so")" = libodbc_installer.so.1 ] ||
   { echo "libodbc_installer.so does not point at libodbc_installer.so.1"; exit 1; }
 
-# The imported target: its include folder, and its file and SONAME per
-# configuration. A compile or link option made PUBLIC in the library's
-# build would show here as one more INTERFACE_ property.
+# The imported target's properties: an option made PUBLIC would be one more INTERFACE_ one.
 properties=$(cat "$prefix/$libdir/cmake/odbc_installer/"odbc_installerTargets*.cmake |
   grep -oE '\bINTERFACE_[[:upper:]_]+' | sort -u | xargs)
 [ "$properties" = INTERFACE_INCLUDE_DIRECTORIES ] ||
   { echo "the imported target carries $properties, expected INTERFACE_INCLUDE_DIRECTORIES alone"; exit 1; }
 
-# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to the words that
-# pkg-config prints, read as the shell of a make rule or a user's command
-# line reads them: pkg-config puts a backslash before a blank and before
-# each byte outside ASCII in a path. Split on blanks, the words would keep
-# the backslashes and break at the blanks.
+# pkg_config_words ARRAY PKG_CONFIG_ARG...: sets ARRAY to pkg-config's words as a shell
+# reads them: pkg-config puts a backslash before a blank and each non-ASCII byte.
 pkg_config_words() {
   local line
   line=$(pkg-config "${@:2}") || return 1
@@ -76,8 +57,7 @@ pkg_config_words() {
   eval "$1=($line)"
 }
 
-# pkg-config_consumer NAME [PKG_CONFIG_FLAG...]: build and run consumer.c
-# with the flags pkg-config gives.
+# pkg_config_consumer NAME [PKG_CONFIG_FLAG...]: consumer.c built by pkg-config's flags, run.
 pkg_config_consumer() {
   local name=$1 pc_cflags pc_libs
   shift
@@ -99,10 +79,10 @@ PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg_config_consumer pkg_config_consu
 grep -Fqx "prefix=$prefix" "$prefix/$libdir/pkgconfig/odbc_installer.pc" ||
   { echo "the .pc file does not name the prefix it was installed into"; exit 1; }
 
-# A blank and a byte outside ASCII (UTF-8's e with diaeresis), which
-# pkg-config's output escapes.
+# A blank and a byte outside ASCII (UTF-8's e with diaeresis), which pkg-config escapes.
 prefix="$work/moved pr"$'\xc3\xab'"fix"
 mv "$work/staged" "$prefix"
+# Every file but the .pc (its prefix, as pkg-config expects) finds the rest relative to itself.
 if grep -rIlF --exclude=odbc_installer.pc -- "$work/staged" "$prefix"; then
   echo "the files above still name the prefix they were installed into"
   exit 1
@@ -163,13 +143,11 @@ archive=$prefix/$libdir/libodbc_installer.a
 [ -f "$archive" ] || { echo "not installed: $libdir/libodbc_installer.a"; exit 1; }
 "$here/../binary/exports.sh" "$archive"
 
-# Code that is not position-independent needs text relocations in a
-# shared object, which -z text refuses.
+# Code that is not position-independent needs text relocations, which -z text refuses.
 "$cc" "${cflags[@]}" -shared -Wl,-z,text -Wl,--whole-archive "$archive" -Wl,--no-whole-archive \
   -o "$work/probe.so" || { echo "$archive does not link into a shared object: not position-independent"; exit 1; }
 
-# static_consumer PROGRAM: it runs, judging its table, and needs no shared
-# copy of the library.
+# static_consumer PROGRAM: it runs, judging its table, needing no shared library.
 static_consumer() {
   if readelf -dW "$1" | grep -q 'Shared library: \[libodbc_installer'; then
     echo "$1 needs the shared library"
@@ -189,10 +167,8 @@ if readelf -lW "$work/pkg_config_static" | grep -q INTERP; then
 fi
 static_consumer "$work/pkg_config_static"
 
-# Built with LTO and fat objects, the archive also holds the code that a
-# consumer built without LTO links. Of LTO objects alone (LTO flags without
-# -ffat-lto-objects, as clang's -flto=thin gives) only an LTO link can make
-# code, and the consumers above and below are built with the same flags.
+# An LTO archive holds code for a link without LTO only with fat objects: of LTO objects
+# alone (-flto without -ffat-lto-objects, clang's -flto=thin) only an LTO link makes code.
 lto='' fat=''
 for flag in "${cflags[@]}"; do
   case $flag in

@@ -1,28 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # meson.sh BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS
-# Builds and runs a user's Meson projects with the library, each route a
-# row below: the installed library (BUILD_DIR installed into a fresh
-# prefix) by dependency() through pkg-config and through its CMake
-# package, and the sources by Meson's cmake module. Each consumer must run
-# its table of names with no LD_LIBRARY_PATH, a shared one needing the
-# library's shared object and a static one not; a planted row, a static
-# consumer labelled shared, must be refused by that check. The static rows
-# of the installed library run when STATIC is ON (the archive was built), and the
-# cmake module's when CXX_RUNTIME is ON: Meson first checks that the C++
-# compiler links a program that runs, which needs a C++ runtime. Where
-# the prefix's path holds a byte outside ASCII, the pkg-config routes are
-# left out, saying so: pkg-config puts a backslash before each byte of such
-# a character, and Meson 1.0, which decodes pkg-config's output as UTF-8,
-# stops there with an unhandled UnicodeDecodeError. The compilers and
-# their flags are the build's. Meson also links with CFLAGS
-# and CXXFLAGS, but drops their -Wl, options; those go with the C compiler's
-# name, which Meson keeps on every command line, its own checks included.
+# Builds and runs a user's Meson projects with the library, a route a row below: the
+# installed BUILD_DIR by dependency() through pkg-config and the CMake package, the
+# sources by Meson's cmake module; each consumer runs without LD_LIBRARY_PATH, needing
+# the shared object if shared, not if static. STATIC ON adds the static rows, CXX_RUNTIME
+# ON the cmake module's (Meson checks that the C++ compiler links a program that runs).
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 10 10 "BUILD_DIR WORK_DIR SOURCE_DIR LIBDIR STATIC CXX_RUNTIME CC CXX CFLAGS CXXFLAGS" "$@"
 build=$1 work=$2 source=$3 libdir=$4 static=$5 cxx_runtime=$6 cc=$7 cxx=$8 cflags=$9
 cxxflags=${10}
+# Meson links with CFLAGS too, but drops their -Wl, options: those go with the C
+# compiler's name, which Meson keeps on every command line, its own checks included.
 # shellcheck disable=SC2086 # the C flags, a word each
 cc="$cc $(printf '%s\n' $cflags | grep -e '^-Wl,' | xargs)"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,8 +23,7 @@ work_folder "$work"
 prefix=$work/prefix
 cmake --install "$build" --config "${ODBC_INSTALLER_CONFIG-}" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
 
-# A fixture is copied with the user's program beside it, and for the
-# cmake module with the library's sources under subprojects/.
+# A fixture beside the user's program, and for the cmake module the sources in subprojects/.
 copy_fixture() { # copy_fixture FIXTURE: into $work/FIXTURE
   writable_copy "$here/meson/$1" "$here/consumer.c" "$work" && mv "$work/consumer.c" "$work/$1/"
 }
@@ -46,9 +35,8 @@ copy_fixture subproject
 rows="
 pkg-config installed shared -Dmethod=pkg-config
 cmake      installed shared -Dmethod=cmake"
-# The cmake module's routes are those of Meson 1.0 (Debian 12) and later,
-# which the README describes: with Meson 0.56 (Debian 11) the program of
-# the shared route does not need the shared library.
+# The cmake module's routes are Meson 1.0's (Debian 12) on, as the README says: with
+# Meson 0.56 (Debian 11) the shared route's program does not need the shared library.
 meson_version=$(meson --version)
 if [ "$cxx_runtime" = ON ] && printf '%s\n' 1.0 "$meson_version" | sort -C -V; then
   rows="$rows
@@ -57,8 +45,7 @@ subproject subproject static -Dstatic=true"
 elif [ "$cxx_runtime" = ON ]; then
   echo "Meson $meson_version: the cmake module's routes are left out (they are checked from Meson 1.0 on)"
 fi
-# The last row is planted: it links the archive, yet is labelled shared,
-# and the check of what a shared route's consumer needs must refuse it.
+# The last row is planted: it links the archive, labelled shared, and must be refused.
 if [ "$static" = ON ]; then
   rows="$rows
 pkg-config installed static -Dmethod=pkg-config -Dstatic=true
@@ -72,8 +59,7 @@ case $prefix in
     rows=$(grep -v '^pkg-config ' <<<"$rows") ;;
 esac
 
-# needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared,
-# and does not if it is static; else says what it needs.
+# needs KIND PROGRAM: PROGRAM needs the shared library if KIND is shared, not if static.
 needs() {
   local needed
   needed=$(readelf -dW "$2" | sed -n 's/.*(NEEDED).*Shared library: \[\(libodbc_installer[^]]*\)\]$/\1/p')
@@ -100,8 +86,7 @@ while read -r route fixture kind row_options; do
     fail "$name: the Meson project did not build"
     continue
   fi
-  # Built by the cmake module, the library must be compiled as C++17
-  # whatever the compiler's default: GCC 10's and clang 14's is older.
+  # The cmake module must compile the library as C++17: GCC 10's and clang 14's default is older.
   if [ "$route" = subproject ] &&
      ! grep -Eq -- '"command": .* -std=c\+\+17 .* -c [^ ]*/installer/SQLValidDSN\.cpp"' \
          "$work/$name/compile_commands.json"; then

@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # subproject.sh SOURCE WORK [CMAKE_ARG...]
-# Builds tests/consumers/subproject, a user's project that takes the library in by
-# add_subdirectory and by FetchContent, with the parent's BUILD_TESTING on.
-# The library must bring no CTest dashboard, none of its own test or
-# example programs and no cache entries but its options for a subproject;
-# the parent's `cmake --install` must install the parent's program alone
-# unless it turns ODBC_INSTALLER_INSTALL on; a parent that declares its own
-# BUILD_TESTING later keeps its own default; and the parent's program,
-# linked to odbc_installer::odbc_installer, must get the right verdicts.
+# Builds tests/consumers/subproject, a user's project taking the library in by
+# add_subdirectory and by FetchContent, BUILD_TESTING on: the library brings no CTest
+# dashboard, test or example program, or cache entry but its options; the parent
+# installs its program alone, keeps its own BUILD_TESTING default, and judges right.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "SOURCE WORK [CMAKE_ARG...]" "$@"
@@ -19,8 +15,7 @@ read -ra run <<<"${ODBC_INSTALLER_EMULATOR:-}"
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
-# The cache entries a parent may see: the options that mean something in a
-# subproject.
+# The cache entries a parent may see: the options that mean something in a subproject.
 subproject_options='ODBC_INSTALLER_HARDENING ODBC_INSTALLER_INSTALL'
 
 work_folder "$work"
@@ -39,10 +34,8 @@ for use in subdirectory fetchcontent; do
   cmake --build "$build" >"$build.build.log" 2>&1 ||
     { cat "$build.build.log"; fail "$use: build failed"; continue; }
 
-  # The targets' names, whole, from the lines `... NAME` (Makefiles) or
-  # `NAME: RULE` (Ninja); a folder's own target, FOLDER/NAME, by its NAME.
-  # The list also names object files by their paths, which may hold any
-  # word: a name is never looked for inside another.
+  # The targets' names, whole, from `... NAME` (Makefiles) or `NAME: RULE` (Ninja); object
+  # files' paths, listed too, may hold any word: a name is never looked for inside another.
   targets=$(cmake --build "$build" --target help |
     sed -n -e 's/^\.\.\. \([^ ]*\).*/\1/p' -e 's/^\([^ :]*\): [^ ]*$/\1/p' | sed 's|.*/||')
   grep -qx app <<<"$targets" || fail "$use: no target app among the parent's targets: ${targets//$'\n'/ }"
@@ -51,8 +44,7 @@ for use in subdirectory fetchcontent; do
   dart=$(find "$build" -name DartConfiguration.tcl)
   [ -z "$dart" ] || fail "$use: the library wrote $dart"
 
-  # An untyped entry is one the caller gave on the command line, such as
-  # the triplet cmake/toolchains/cross.cmake takes: the caller's, not the library's.
+  # An untyped entry is the caller's (from its command line: cross.cmake's triplet, say).
   entries=$(sed -n -e '/^[[:upper:]_]*:UNINITIALIZED=/d' -e 's/^\(ODBC_INSTALLER_[[:upper:]_]*\):.*/\1/p' \
     "$build/CMakeCache.txt" | sort | xargs)
   [ "$entries" = "$subproject_options" ] ||

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # example.sh PROGRAM [EMULATOR...]
-# Runs the example program on a table of arguments and checks each run's
-# standard output, line for line, and its exit status; then that the
-# quoted names it prints, compiled by the host's C compiler (CC, or cc) as
-# string literals, give back the bytes of the names.
+# Runs the example program on a table of arguments, checking each run's output, line
+# for line, and exit status; then that the quoted names it prints, compiled by the
+# host's C compiler (CC, or cc) as string literals, give back the names' bytes.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 - "PROGRAM [EMULATOR...]" "$@"
@@ -36,8 +35,7 @@ expect 0 '"Payroll 2026": acceptable'                      'Payroll 2026'
 expect 1 '"Payroll 2026": acceptable
 "Sales;Europe": not acceptable'                            'Payroll 2026' 'Sales;Europe'
 expect 1 '"": not acceptable'                               ''
-# Bytes outside printable ASCII come out escaped, so one name is one line
-# and nothing reaches the terminal as a control sequence.
+# Bytes outside printable ASCII come out escaped: one name a line, no control sequence.
 expect 0 '"Pay\nroll": acceptable'                          $'Pay\nroll'
 expect 0 '"Pay\rroll": acceptable'                          $'Pay\rroll'
 expect 0 '"\033c": acceptable'                              $'\x1bc'
@@ -57,17 +55,14 @@ expect 0 '"-h": acceptable
 expect 0 '"-": acceptable'                                  -
 expect 0 '"-": acceptable
 "-x": acceptable'                                           - -x
-# Usage errors print nothing on standard output.
 expect 2 ''
 expect 2 ''                                                 --
 expect 2 ''                                                 --bogus
-# An unknown option is named in the error, escaped as names are.
 err=$("${run[@]}" $'--bo\x1bgus' 2>&1 >/dev/null)
 grep -qF 'unknown option "--bo\033gus"' <<<"$err" ||
   fail "an unknown option is not named in the error: $err"
 
-# The quoted form is C: compiled as a string literal it gives back the
-# name's bytes, also where an escape is followed by a digit or a hex digit.
+# As a C string literal the quoted form gives back the name's bytes, digits after escapes too.
 scratch_folder
 for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "hi" \ bye' $'\xff\xfe0'; do
   line=$("${run[@]}" -- "$name")
@@ -80,7 +75,6 @@ for name in $'a\x01b' $'\x1b[31mred' $'caf\xc3\xa9' $'\x7f7' $'tab\t1\n2' 'say "
   fi
 done
 
-# A failed write to standard output is an error, not a silent success.
 if [ -w /dev/full ]; then
   "${run[@]}" 'Payroll 2026' >/dev/full 2>/dev/null
   got=$?

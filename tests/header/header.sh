@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # header.sh COMPILER LANGUAGE STANDARD INCLUDE_DIR SOURCE [FLAG...]
-# Compiles SOURCE as LANGUAGE (c or c++) in STANDARD, with warnings as
-# errors, in each variant that SOURCE describes; the program's own typedef
-# after the header only where the language allows a repeated typedef
-# (C11 on, and C++).
+# Compiles SOURCE as LANGUAGE (c, c++) in STANDARD, warnings as errors, in each variant
+# SOURCE describes; its own typedef after the header where a repeated typedef is allowed.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 - "COMPILER LANGUAGE STANDARD INCLUDE_DIR SOURCE [FLAG...]" "$@"

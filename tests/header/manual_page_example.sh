@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # manual_page_example.sh PAGE COMPILER INCLUDE_DIR LIBRARY WORK RUN [FLAG...]
-# The program of the manual page PAGE's EXAMPLES section, as a reader
-# copies it from the rendered page: taken from the section's first .EX/.EE
-# block with the page's escapes undone (\e, \-, a line of \& alone), and
-# refused if any other escape is left. It is compiled as C89, pedantic,
-# warnings as errors, with COMPILER and FLAGs, against the header in
-# INCLUDE_DIR and the built LIBRARY, in the folder WORK. With RUN "run" it
-# is run (under $ODBC_INSTALLER_EMULATOR, if set) on names whose verdicts
-# the rules give, and must print one verdict a name and exit 1 when a name
-# is not acceptable, 0 when every name is; with RUN "no-run" (a cross
-# build without an emulator) it is only built.
+# The program of PAGE's EXAMPLES section, as a reader copies it from the rendered page
+# (the first .EX/.EE block, \e, \- and a lone \& undone, any other escape refused),
+# built in WORK as C89, pedantic, warnings as errors, by COMPILER and FLAGs against
+# INCLUDE_DIR and LIBRARY; with RUN "run" (not "no-run": a cross build without an
+# emulator) run under $ODBC_INSTALLER_EMULATOR on names whose verdicts the rules give.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 6 - "PAGE COMPILER INCLUDE_DIR LIBRARY WORK RUN [FLAG...]" "$@"

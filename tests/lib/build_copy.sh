@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # build_copy.sh SOURCE COPY BUILD [CMAKE_ARG...]
-# Copies the project's sources from SOURCE to COPY, leaving out build
-# folders and version control, then configures COPY in BUILD (tests,
-# examples and benchmark off) and builds what is left: the library, and
-# the static archive where CMAKE_ARGs ask for it.
+# Copies SOURCE to COPY (scripts/copy_sources.sh) and builds it in BUILD, tests, examples
+# and benchmark off: the library, and the static archive where CMAKE_ARGs ask for it.
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "SOURCE COPY BUILD [CMAKE_ARG...]" "$@"

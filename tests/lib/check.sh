@@ -1,39 +1,19 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the shell checks under tests/, after `set -u`. It exports
-# LC_ALL=C, as git's test library does for every test: the tools a check
-# reads then speak untranslated, sort bytewise and read [A-Z] as the 26
-# letters whatever the user's locale (in tr_TR, [A-Z] misses I).
-#   fail MESSAGE...   prints MESSAGE and counts a failure; the check goes on
-#   work_folder DIR   empties DIR (made if missing) and sets $work to it; DIR
-#                     is removed when the check exits 0 and kept, to be read,
-#                     when it fails
-#   scratch_folder    sets $work to a fresh folder in the one the check runs
-#                     in (ctest's: the area's build folder), removed when the
-#                     check exits, whether it passes or fails
-#                     Either exports TMPDIR as $work/.tmp, so that what the
-#                     check runs keeps its temporary files there too: the
-#                     caller's TMPDIR is never read, and may be missing or
-#                     on a noexec file system
-#   writable_copy FROM... DIR
-#                     copies each FROM into DIR (cp -R) and makes the copies
-#                     writable by their owner: the sources a check copies
-#                     to change may be read-only (a read-only mount, a store)
-#   tables_copy SOURCE DIR
-#                     copies into DIR what the project's tables are read and
-#                     written with: SOURCE's cmake/, scripts/ and
-#                     docs/testing.md, and the CMakeLists.txt of every
-#                     folder, where the areas are named
-#   stand_in FAULT... -- ARG...
-#                     the opening of a stand-in's maker, called FAULT WORK,
-#                     through scripts/lib/opening.sh: FAULT must be one of the
-#                     FAULTs, which it sets $fault to; WORK is the work folder
-#   says TEXT OUTPUT  succeeds when OUTPUT holds TEXT once each run of blanks
-#                     and line breaks in both is one space: tools such as
-#                     CMake wrap a long message where a path's length puts
-#                     the break
-#   finish MESSAGE... ends the check: prints MESSAGE and exits 0 when nothing
-#                     failed, else prints the count and exits 1
+# Sourced by the shell checks under tests/, after `set -u`. It exports LC_ALL=C, as git's
+# test library does: tools speak untranslated, sort bytewise, [A-Z] is 26 letters even in tr_TR.
+#   fail MESSAGE...      prints MESSAGE and counts a failure; the check goes on
+#   work_folder DIR      empties DIR and sets $work to it: kept if the check fails
+#   scratch_folder       sets $work to a fresh folder in the current one, removed on
+#                        exit; both export TMPDIR as $work/.tmp, never the caller's
+#   writable_copy FROM... DIR   copies each FROM into DIR, writable by its owner
+#   tables_copy SOURCE DIR      copies what the tables are read and written with:
+#                        cmake/, scripts/, docs/testing.md, every CMakeLists.txt
+#   stand_in FAULT... -- ARG...  a stand-in maker's opening: ARGs are FAULT WORK,
+#                        FAULT one of the FAULTs (then $fault), WORK its work_folder
+#   says TEXT OUTPUT     OUTPUT holds TEXT, runs of blanks and line breaks folded:
+#                        tools wrap where a path's length puts the break
+#   finish MESSAGE...    exits 0 saying MESSAGE if nothing failed, else 1 and the count
 export LC_ALL=C
 failures=0
 fail() {

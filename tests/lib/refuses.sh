@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # refuses.sh [--line] STATUS TEXT COMMAND [ARG...]
-# The one wrapper of every planted-fault test (the *_refuses_* families):
-# COMMAND, a check run on a stand-in with a planted fault, must refuse it,
-# exiting with STATUS, and say TEXT somewhere in what it writes to its
-# standard output and error (its blanks and line breaks folded, as a tool
-# may wrap its lines anywhere; with --line: as a whole line of its own), so
-# that a check which fails for some other reason does not pass.
+# The one wrapper of every planted-fault test (*_refuses_*): COMMAND, a check on a planted
+# fault, must exit with STATUS and say TEXT (blanks and line breaks folded; --line: as a
+# whole line), so that a check which fails for another reason does not pass.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "[--line] STATUS TEXT COMMAND [ARG...]" "$@"

@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # symbols.sh --dyn-syms|--syms FILE...
-# The one reader of readelf's symbol tables: for each symbol of the
-# dynamic (--dyn-syms) or the full (--syms) table of each FILE, an ELF
-# object, shared object or archive, that is defined and not local, one line
-# "TYPE BINDING VISIBILITY SECTION NAME", SECTION the name of the section
-# it is defined in (or ABS, COM). The visibility may be followed by a
-# bracketed note (POWER's ELFv2 writes "[<localentry>: 8]"), which moves the
-# section index and the name along; the section headers readelf prints
-# before each file's table give the index's name.
+# The one reader of readelf's symbol tables: for each defined, non-local symbol of each
+# FILE's dynamic (--dyn-syms) or full (--syms) table (object, shared object, archive),
+# a line "TYPE BINDING VISIBILITY SECTION NAME", SECTION its section's name (or ABS, COM).
 set -eu
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 - "--dyn-syms|--syms FILE..." "$@"
@@ -19,6 +14,8 @@ case $1 in
   *) usage_error "no table named $1" ;;
 esac
 shift
+# A visibility may be followed by a bracketed note (POWER's ELFv2 "[<localentry>: 8]"),
+# which moves the index and the name along; readelf -S names each section's index.
 readelf -S "$table" -W "$@" | awk '
   /^File: / { split("", section) }
   /^ *\[ *[0-9]+\] / {

@@ -1,17 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # coinstall.sh RECORDS
-# What the debian leg's coinstall step saw when it installed the amd64 and
-# i386 packages, runtime and -dev, side by side in one clean chroot and
-# then purged them all, as it recorded it in the folder RECORDS:
-#   installed  the paths named *odbc_installer* or *odbc-installer* on the
-#              chroot's file system after the install, one a line
-#   states     each package's state after the install, PACKAGE:ARCH STATE
-#              (dpkg-query)
-#   left       the same search as installed, after the purge
-# Both packages of each architecture are installed, each architecture's
-# shared library (libodbc_installer.so.1) and static library were there,
-# in its own /usr/lib/<triplet>, and nothing of theirs is left.
+# Judges the records of the debian leg's coinstall step in RECORDS: both packages of amd64
+# and i386 installed side by side, each one's libraries in its own /usr/lib/<triplet>,
+# nothing of theirs left after the purge.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 RECORDS "$@"
@@ -22,7 +14,6 @@ for record in installed states left; do
   [ -f "$records/$record" ] || { echo "$records holds no record '$record': did the coinstall step end?"; exit 1; }
 done
 
-# The architectures installed side by side, each with its multiarch folder.
 for row in amd64:x86_64-linux-gnu i386:i386-linux-gnu; do
   arch=${row%%:*} triplet=${row#*:}
   for package in libodbc-installer1 libodbc-installer-dev; do

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # coinstall_stand_in.sh FAULT WORK
-# Writes, in the work folder WORK, a stand-in of the records of the debian
-# leg's coinstall step (the paths found after the install, the packages'
-# states, the paths found after the purge), plants FAULT in them, and runs
-# coinstall.sh on them:
+# Writes in WORK a stand-in of the coinstall step's records with FAULT planted,
+# and runs coinstall.sh on them:
 #   plain              nothing planted: the check must pass
 #   leftover_file      the purge left the -dev package's README.Debian
 #   no_i386_library    the install brought no i386 shared library

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # packages.sh CHANGES WORK ARCH:MACHINE...
-# Checks a binary .changes file of the debian leg and each package it lists
-# against the table below: fields, exact file lists, the runtime library
-# stripped, of the package's architecture and exporting exactly SQLValidDSN,
-# the static archive offering exactly SQLValidDSN, pkg-config on the system
-# prefix, and the runtime package's symbols file, line for line. The ELF
-# machine the libraries must be built for is that of the row of
-# cmake/architectures.txt whose Debian architecture is the upload's: each
-# row is given as ARCH:MACHINE, its debian and machine cells. The packages
-# are unpacked into the work folder WORK, which stays when a check fails.
+# Checks a binary .changes file of the debian leg and each package it lists against
+# the table below, the libraries built for the MACHINE of the ARCH:MACHINE row (the
+# debian and machine cells of cmake/architectures.txt) whose ARCH is the upload's.
+# The packages are unpacked into WORK, kept when a check fails.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 - "CHANGES WORK ARCH:MACHINE..." "$@"
@@ -28,15 +23,13 @@ upstream=${version%-*}
 triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_MULTIARCH 2>/dev/null) || { echo "$changes: dpkg knows no architecture $arch"; exit 1; }
 lib=usr/lib/$triplet
 
-# The ELF machine that readelf names for the architecture's library.
 machine=
 for row in "$@"; do
   [ "${row%%:*}" = "$arch" ] && machine=${row#*:}
 done
 [ -n "$machine" ] || { echo "no row of cmake/architectures.txt has the Debian architecture $arch"; exit 1; }
 
-# Every file that the .changes lists is there, and it lists the three
-# packages and the .buildinfo.
+# Every file the .changes lists is there, among them the three packages and the .buildinfo.
 listed=$(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes")
 for file in $listed; do
   [ -f "$out/$file" ] || fail "$arch: $changes lists $file, which is not there"
@@ -46,9 +39,8 @@ for package in libodbc-installer1 libodbc-installer-dev libodbc-installer1-dbgsy
 done
 grep -q '\.buildinfo$' <<<"$listed" || fail "$arch: $changes lists no .buildinfo"
 
-# package | Section | Depends (an extended regular expression) | files, one a
-# line in name order, directories left out; a dbgsym file name is its
-# build-id.
+# package | Section | Depends (an extended regular expression) | files, a line each in
+# name order, no directories; a dbgsym file's name is its build-id.
 doc=usr/share/doc
 check_package() {
   local package=$1 section=$2 depends=$3 files=$4 deb field got
@@ -67,9 +59,8 @@ expected, line for line:
 $files"
 }
 
-# lines_match PATTERNS TEXT: as many lines in TEXT as in PATTERNS, each
-# matching the pattern of its line whole. (grep -x with PATTERNS would take
-# any line matching any pattern.)
+# lines_match PATTERNS TEXT: each line of TEXT matches its line of PATTERNS whole, as
+# many of each (grep -x would take any line matching any pattern).
 lines_match() {
   local patterns=() lines=() i
   mapfile -t patterns <<<"$1"
@@ -105,9 +96,8 @@ check_package libodbc-installer1-dbgsym debug "libodbc-installer1 \\(= $version\
 "usr/lib/debug/\\.build-id/[0-9a-f]{2}/[0-9a-f]{38}\\.debug
 $doc/libodbc-installer1-dbgsym"
 
-# The symbols file as the runtime package ships it. SQLValidDSN came with
-# 1.0.0: a higher minimum version would make every program built against
-# the library demand a newer one than it needs.
+# SQLValidDSN came with 1.0.0: a higher minimum version would make every program
+# built against the library demand a newer one than it needs.
 runtime=$out/libodbc-installer1_${version}_$arch.deb
 expected="libodbc_installer.so.1 libodbc-installer1 #MINVER#
 * Build-Depends-Package: libodbc-installer-dev
@@ -118,8 +108,6 @@ $got
 expected
 $expected"
 
-# The libraries: stripped, built for this architecture, and offering
-# exactly SQLValidDSN.
 unpacked=$work/unpacked
 for deb in "$runtime" "$out/libodbc-installer-dev_${version}_$arch.deb"; do
   dpkg-deb -x "$deb" "$unpacked" || fail "$arch: ${deb##*/} cannot be unpacked"
@@ -135,9 +123,8 @@ done
 "$here/../binary/exports.sh" "$so" >/dev/null || fail "$arch: ${so##*/} exports other than exactly SQLValidDSN"
 "$here/../binary/exports.sh" "$archive" >/dev/null || fail "$arch: libodbc_installer.a offers other than exactly SQLValidDSN"
 
-# On the system prefix the package installs into, pkg-config's own
-# filtering must leave only the library, for a static link as well. The
-# system folders are the package architecture's, as its pkg-config has them.
+# On the package's system prefix pkg-config's own filtering must leave the library
+# alone, static too; the system folders are the architecture's, as its pkg-config has them.
 for static in "" --static; do
   # PKG_CONFIG_PATH, searched before PKG_CONFIG_LIBDIR, emptied: this package alone.
   got=$(PKG_CONFIG_PATH='' PKG_CONFIG_LIBDIR=$unpacked/$lib/pkgconfig \

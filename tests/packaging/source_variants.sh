@@ -1,20 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants.sh VARIANTS_DIR
-# The source package that the debian leg made in each way it makes one,
-# each in a folder of VARIANTS_DIR named after the variant (the upstream
-# tarball, the Debian tarball and the .dsc). committed, made in a clean git
-# checkout of the work tree, is the one the leg builds from; every other
-# variant must be the same bytes, and those made where build products and
-# untracked files lay beside the sources must hold none of them:
-#   built-checkout  the same checkout after a build and some work: build
-#                   products (build/, obj-*/, debian/tmp, debian/files), an
-#                   untracked file beside the sources and one in debian/,
-#                   an uncommitted change to a tracked file
+# The source packages the debian leg made, a folder of VARIANTS_DIR each: each must be the
+# bytes of committed, made in a clean checkout, and hold no build product or untracked file:
+#   built-checkout  that checkout after a build and some work: build/, obj-*/,
+#                   debian/tmp, debian/files, untracked files, an uncommitted change
 #   in-checkout     dpkg-buildpackage -S in that checkout
 #   outside-git     the same files without .git, with the build products
-#   vendored        the same files inside another git repository, in a
-#                   folder that repository ignores
+#   vendored        the same files in a folder another git repository ignores
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 1 VARIANTS_DIR "$@"
@@ -23,7 +16,6 @@ source "$(dirname "$0")/../lib/check.sh"
 variants=$1
 reference=$variants/committed
 
-# The three files of the source package, as the reference names them.
 names=()
 for suffix in .orig.tar.xz .debian.tar.xz .dsc; do
   found=("$reference"/*"$suffix")
@@ -44,9 +36,8 @@ same_bytes() {
   return "$status"
 }
 
-# holds DIR TOP DEBIAN: the source package in DIR holds, and lists, a path
-# of the upstream tarball matching TOP or of the Debian one matching DEBIAN
-# (extended regular expressions of the first folder or file).
+# holds DIR TOP DEBIAN: DIR's upstream tarball lists a path whose first folder or file matches
+# TOP, or its Debian one DEBIAN (extended regular expressions).
 holds() {
   local held=1
   tar -tJf "$1/$orig" | grep -E "^[^/]+/($2)(/|\$)" && held=0
@@ -54,10 +45,9 @@ holds() {
   return "$held"
 }
 
-# check_variant VARIANT OTHER_BYTES [TOP DEBIAN HOLDS]: VARIANT's source
-# package is the reference's bytes, else OTHER_BYTES is said; given TOP and
-# DEBIAN, it holds no path they match (holds), else HOLDS is said. The
-# upstream tarball holds no debian/ at all.
+# check_variant VARIANT OTHER_BYTES [TOP DEBIAN HOLDS]: VARIANT is the reference's
+# bytes, else says OTHER_BYTES; given TOP and DEBIAN, it holds no path they match,
+# else says HOLDS.
 check_variant() {
   local dir=$variants/$1
   [ -d "$dir" ] || { fail "$variants holds no variant $1"; return; }

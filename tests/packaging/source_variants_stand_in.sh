@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # source_variants_stand_in.sh FAULT WORK
-# Makes, in the work folder WORK, a stand-in of the debian leg's variants
-# of the source package, each a tiny upstream tarball, Debian tarball and
-# .dsc, every variant a copy of committed; plants FAULT; and runs
-# source_variants.sh on them:
+# Makes in WORK a stand-in of the debian leg's source package variants (tiny
+# tarballs and .dsc, copies of committed), plants FAULT, runs source_variants.sh:
 #   plain           nothing planted: the check must pass
-#   untracked_file  built-checkout's upstream tarball also holds the
-#                   untracked my-notes.txt
+#   untracked_file  built-checkout's upstream tarball also holds the untracked my-notes.txt
 #   debian_product  outside-git's Debian tarball also holds debian/files
 #   other_bytes     vendored's .dsc has one more line
 set -u
@@ -16,8 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/check.sh"
 stand_in plain untracked_file debian_product other_bytes -- "$@"
 
-# pack VARIANT [FILE...]: VARIANT's two tarballs made again from the tree,
-# with each FILE (a path in the upstream tree or under debian/) added.
+# pack VARIANT [FILE...]: VARIANT's tarballs made again, with each FILE of the tree added.
 tree=$work/tree
 pack() {
   local dir=$work/variants/$1 file

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # areas.sh SOURCE_DIR WORK_DIR
-# scripts/lib/areas.sh, the guard every leg runs after its tests, on a
-# stand-in project with two areas, `one` (two tests) and `two`, built
-# through presets as a leg builds: a workflow that runs both areas passes;
-# a workflow without its test step, a test preset whose filter leaves one
-# area out, one that runs no test at all (without noTestsAction), and one
-# that leaves out one test of an area must each be refused, naming the
-# area and the test, unless the leg leaves that out; and so must a leg
-# whose areas lose one that its build has. It leaves the run's
-# LastTest.log as it was.
+# scripts/lib/areas.sh, the guard each leg runs after its tests, on a stand-in project of
+# two areas built through presets: a run of both passes; a run without tests, with an area
+# or a test filtered away, or of a build with an area the leg lacks is refused, naming
+# them, unless the leg leaves them out. LastTest.log is left as it was.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"
@@ -82,7 +77,6 @@ leg|one -- two|0|every area ran its tests: one 2 (left out: two)
 leg|one -- others|0|every area ran its tests: one 2 (left out: others)
 ROWS
 
-# The guard's own ctest -N leaves the run's LastTest.log as it found it.
 (cd "$work" && cmake --workflow --preset leg) >/dev/null 2>&1 && bash "$guard" "$work/build/leg" one two >/dev/null
 grep -q ' Testing: second$' "$work/build/leg/Testing/Temporary/LastTest.log" ||
   fail "the guard did not leave the run's LastTest.log as it found it"

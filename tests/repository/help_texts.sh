@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # help_texts.sh SOURCE_DIR [--plant SCRIPT]
-# Every script of SOURCE_DIR that opens through scripts/lib/opening.sh (or
-# tests/lib/check.sh's stand_in, or a -h | --help case label of its own)
-# prints its whole header comment for -h and --help and exits 0, and fails
-# where that cannot be written; so does a copy whose header grew by forty
-# lines, so that no fixed range of lines passes. scripts/test.sh's help then
-# lists each leg with its whole line of --describe. Every script under
-# scripts/ must be among them; stand_ins/ are left out. With --plant, SCRIPT
-# is added as scripts/planted.sh to a copy of the tables: a planted fault.
+# Every script of SOURCE_DIR that opens through scripts/lib/opening.sh (or check.sh's
+# stand_in, or a -h | --help case of its own), every script under scripts/ among
+# them, prints its whole header for -h and --help (scripts/test.sh then its legs'
+# --describe lines), exits 0, and fails where that cannot be written; so does a copy
+# whose header grew by forty lines. --plant adds SCRIPT to a copy of the tables as
+# scripts/planted.sh.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 1 3 "SOURCE_DIR [--plant SCRIPT]" "$@"
@@ -23,8 +21,7 @@ if [ "${2:-}" = --plant ]; then
   source=$scratch/planted
 fi
 
-# The scripts with an opening, outside version control and build folders
-# (any folder below SOURCE_DIR that holds a CMakeCache.txt).
+# The scripts with an opening, outside .git and build folders (with a CMakeCache.txt).
 in_build_folder() {
   local dir=${1%/*}
   while [ "$dir" != "$source" ] && [ "${#dir}" -gt "${#source}" ]; do
@@ -34,9 +31,8 @@ in_build_folder() {
   return 1
 }
 scripts=()
-# grep starts in SOURCE_DIR itself: it matches --exclude-dir against the
-# whole of a folder named on its command line, and a SOURCE_DIR inside a
-# build folder (a planted copy in obj-x86_64-linux-gnu/) would go.
+# grep starts in SOURCE_DIR: it matches --exclude-dir against the whole of a folder
+# it is given, and a SOURCE_DIR in a build folder (a planted copy in obj-*/) would go.
 while IFS= read -r file; do
   file=$source/${file#./}
   head -c2 "$file" | grep -q '^#!' || continue
@@ -46,8 +42,6 @@ done < <(cd "$source" && grep -rlE --exclude-dir=.git --exclude-dir=build --excl
   '^[[:space:]]*-h[[:space:]]*\|[[:space:]]*--help\)|^source "[$][(]dirname "[$]0"[)]/[./a-z]*lib/opening\.sh"|^stand_in .* -- "[$]@"$' \
   . | sort)
 [ "${#scripts[@]}" -gt 0 ] || { echo "no script with --help found below $source"; exit 1; }
-# Every script under scripts/ (a file that starts with #!, not the sourced
-# helpers) is among them.
 while IFS= read -r file; do
   head -c2 "$file" | grep -q '^#!' || continue
   printf '%s\n' "${scripts[@]}" | grep -Fxq "${file#"$source"/}" ||
@@ -60,8 +54,7 @@ header() {
        !/^#/ { exit } { sub(/^# ?/, ""); print }' "$1"
 }
 
-# help_of SCRIPT OPTION: runs it, failing the check on a status other than 0
-# or anything on standard error.
+# help_of SCRIPT OPTION: runs it; a status other than 0 or any error output fails.
 help_of() {
   local out err status
   out=$(bash "$1" "$2" 2>"$scratch/err")
@@ -72,8 +65,7 @@ help_of() {
   printf '%s\n' "$out"
 }
 
-# legs_of FILE HELP: the legs that scripts/test.sh's HELP lists after its
-# header, as --describe gives them: name, a tab, the line.
+# legs_of FILE HELP: the legs HELP lists after FILE's header, as --describe gives them.
 legs_of() {
   local lines
   lines=$(header "$1" | wc -l)
@@ -107,8 +99,7 @@ $legs"
 
 for script in "${scripts[@]}"; do
   check_header_help "$source/$script" "$script"
-  # The copy keeps its place in the tree, beside the scripts it calls, the
-  # tables that scripts/test.sh reads and the helpers of tests/lib/.
+  # The copy keeps its place, beside the scripts it calls, tables and tests/lib/.
   copy=$scratch/grown/$script
   rm -rf "$scratch/grown"
   tables_copy "$source" "$scratch/grown" && writable_copy "$source/tests/lib" "$scratch/grown/tests"

@@ -1,31 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # leg_machinery.sh CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]
-# The paths that a run where all goes well never takes, of the machinery that
-# runs the legs, on stand-ins, in a writable copy of SOURCE_DIR's scripts/ and
-# cmake/. PART is one of:
-#   runner      scripts/test.sh, with CMAKE's folder on PATH, on stand-in legs:
-#               each leg's place and, at its end, status and time, and the
-#               summary's; a failing leg beside the others fails the run; a
-#               malformed table fails every listing; a TERM ends the runner
-#               and the leg beside the others
-#   jobs        scripts/lib/jobs.sh: job_slots=1 holds, each job's status is
-#               the one it wrote (255 if killed first), a job stops at its
-#               first failed command
-#   packages    scripts/lib/packages.sh, as a stand-in root with stand-in dpkg
-#               tools: installs take turns under $packages_lock, NAME:i386
-#               is not NAME, and what apt-get left out fails
-#   legs        scripts/lib/legs.sh, with stand-in cmake and areas check: a
-#               preset's workflow is followed by its areas check and fails
-#               with it; leg_workflows stops at the first failing preset
-#   script_legs scripts/legs/user-build.sh and version-bump.sh on a stand-in
-#               project: each passes, and fails where a test leaves a file in
-#               TMPDIR (user-build) or an area has no test
-#   chroot_leg  scripts/lib/chroot_leg.sh: a leg that passes, fails or is
-#               terminated leaves no work folder or job; private_mounts
-#               fails, saying the remedy, where unshare cannot work
-# With FILE and FAULT, the sed script FAULT (stand_ins/) is applied to the
-# copy's FILE first, which it must change: the part must then fail.
+# The paths that a run where all goes well never takes, of the machinery that runs
+# the legs, on stand-ins, in a writable copy of SOURCE_DIR's scripts/ and cmake/. PART:
+#   runner       scripts/test.sh on stand-in legs: places, statuses, times, the
+#                summary; a failing leg beside the others; a malformed table; a TERM
+#   jobs         scripts/lib/jobs.sh: job_slots, the statuses, a job's first failure
+#   packages     scripts/lib/packages.sh with stand-in dpkg tools: turns, NAME:i386
+#   legs         scripts/lib/legs.sh: a preset's areas check, the first failing preset
+#   script_legs  scripts/legs/user-build.sh and version-bump.sh on a stand-in project
+#   chroot_leg   scripts/lib/chroot_leg.sh: no work folder or job left; private_mounts
+# With FILE and FAULT, the sed script FAULT (stand_ins/) is applied to the copy's
+# FILE first, which it must change: the part must then fail.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 6 "CMAKE SOURCE_DIR WORK_DIR PART [FILE FAULT]" "$@"
@@ -36,12 +22,10 @@ source "$(dirname "$0")/../lib/check.sh"
 work_folder "$3"
 work=$(cd "$work" && pwd) || exit 1
 copy=$work/copy
-# What the stand-ins leave for the check to read, and the sleeping
-# processes they start, a PID a line.
+# What the stand-ins leave for the check, and the PIDs of the sleeps they start.
 export marks=$work/marks sleepers=$work/marks/sleepers
 mkdir -p "$copy" "$marks" "$work/bin" || exit 1
 writable_copy "$source/cmake" "$source/scripts" "$copy" || exit 1
-# plant: the planted fault, if any, in the copy's file.
 planted_file=${5:-} planted_fault=${6:-}
 plant() {
   [ -n "$planted_fault" ] || return 0
@@ -51,8 +35,7 @@ plant() {
 }
 plant
 
-# alive PID: PID runs, and is no zombie (a container's first process may
-# never reap what it inherits). all_gone PID...: none of them runs.
+# alive PID: PID runs and is no zombie (a container's first process may reap nothing).
 alive() {
   local state
   kill -0 "$1" 2>/dev/null || return 1
@@ -64,9 +47,8 @@ all_gone() {
   for pid; do alive "$pid" && return 1; done
   return 0
 }
-# within SECONDS COMMAND...: COMMAND again every tenth of a second until it
-# succeeds, failing when SECONDS have passed: a bound on a wait, so that a
-# broken path fails the check rather than hangs it, and no measure of time.
+# within SECONDS COMMAND...: COMMAND every tenth of a second until it succeeds, failing
+# after SECONDS: a bound, so that a broken path fails rather than hangs, no measure of time.
 within() {
   local tries=$(($1 * 10))
   shift
@@ -76,32 +58,25 @@ within() {
     sleep 0.1
   done
 }
-# sleeper: what a leg or a job that waits runs: a sleep, bounded, whose PID
-# goes to $sleepers.
+# sleeper: a bounded sleep, its PID in $sleepers: what a leg or a job that waits runs.
 sleeper() {
   sleep 60 &
   echo "$!" >>"$sleepers"
   wait
 }
-# end_sleepers: whatever sleeper still runs, of $sleepers or of the files
-# named after it with a suffix, ends.
+# end_sleepers: ends every sleeper still running, of $sleepers or of $sleepers.*.
 end_sleepers() {
   local pid
   cat "$sleepers"* 2>/dev/null | while read -r pid; do
     alive "$pid" && kill -TERM "$pid"
   done
 }
-# started FILE PID: a sleeper's PID is in FILE, or PID, which was to start
-# it, has ended.
+# started FILE PID: a sleeper's PID is in FILE, or PID, which was to start it, has ended.
 started() { [ -s "$1" ] || ! alive "$2"; }
-# settle PID...: waits until none of them runs, at most five seconds: a
-# bound many times over for processes that were told to end, or end by
-# themselves, and wait for what they end (a sleep sent TERM ends at once).
+# settle PID...: waits, at most five seconds, until none of them runs.
 settle() { within 5 all_gone "$@" || :; }
-# judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check),
-# which in ending ends SLEEPER, has ended, and so has SLEEPER; else the
-# check fails, saying HANGS where PID still runs and LEFT where SLEEPER
-# does, and ends SLEEPER. status is then PID's exit status.
+# judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check, which ends SLEEPER)
+# and SLEEPER have ended, else fails saying HANGS or LEFT; status is PID's exit status.
 judge() {
   if alive "$1"; then
     fail "$3"
@@ -114,13 +89,9 @@ judge() {
 }
 trap 'status=$?; end_sleepers; (exit "$status"); remove_work' EXIT
 
-# The stand-ins of the tools the installer and the chroot legs call, on
-# PATH for those parts: root's id; dpkg of an amd64 machine; dpkg-query,
-# which knows the packages of $marks/installed ("NAME ARCH" lines) and
-# answers for NAME:ARCH with that architecture's alone, as dpkg-query does;
-# apt-get, which installs what it is asked but zz-unknown, and whose install
-# takes the folder busy/ while it runs, notes in overlap that it found it
-# taken, and holds on until the check creates release.
+# The stand-ins of the tools packages.sh and chroot_leg.sh call: root's id, an amd64 dpkg,
+# a dpkg-query of $marks/installed ("NAME ARCH"; NAME:ARCH that architecture's alone), an
+# apt-get installing all but zz-unknown, holding busy/ (else noting overlap) until release.
 cat >"$work/bin/id" <<'EOF'
 #!/bin/sh
 [ "$*" = -u ] && echo 0
@@ -167,8 +138,7 @@ chmod +x "$work/bin"/*
 runner_part() {
   local runner sleeper before option out err
   PATH=${cmake%/*}:$PATH
-  # The stand-in legs, each a script row, and an area of their own, which
-  # the table's reader wants named; no package to install.
+  # The stand-in legs, script rows with an area of their own (the reader wants it named).
   rm -f "$copy"/scripts/legs/*.sh
   mkdir -p "$copy/tests/stand_in"
   echo 'set_property(DIRECTORY PROPERTY LABELS stand_in)' >"$copy/tests/stand_in/CMakeLists.txt"
@@ -187,12 +157,10 @@ EOF
   printf '%s\n' 'echo "passes passes"' >"$copy/scripts/legs/passes.sh"
   printf '%s\n' 'install_missing() { return 0; }' >"$copy/scripts/lib/packages.sh"
 
-  # read_as_times: the output with each time ("0 s", "3 min 12 s") written
-  # TIME and each run of blanks one blank, as runs reads its lines.
+  # read_as_times: each time ("0 s", "3 min 12 s") as TIME, each run of blanks one blank.
   read_as_times() { sed -E 's/\b[0-9]+ (min [0-9]+ )?s\b/TIME/g; s/ +/ /g'; }
-  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS and
-  # prints each LINE, and ends with a line a leg, in the order run, with its
-  # status and time.
+  # runs "LEG..." STATUS LINE...: scripts/test.sh LEG... exits with STATUS, prints each
+  # LINE, and sums up each leg run, in order, with status and time.
   runs() {
     local legs=$1 expected=$2 out read_out summary line before=$failures
     shift 2
@@ -215,8 +183,7 @@ EOF
     fi
     [ "$failures" -eq "$before" ] || printf '%s\n' "$out"
   }
-  # Each leg's place among the legs run where it starts and ends, beside the
-  # others or in turn, its status and time where it ends, and in the summary.
+  # Each leg's place where it starts and ends, its status and time, and the summary.
   runs "quick passes" 0 \
     "== leg 1/2: quick, beside the legs after it (passes at once, beside the legs after it); log: build/logs/quick/leg.log, shown when it ends" \
     "== leg 2/2: passes (passes at once, in turn); log: build/logs/passes/leg.log" \
@@ -246,8 +213,7 @@ EOF
     "failed legs: fails" \
     "legs: 1 passed, 1 failed"
 
-  # A malformed table: every way of reading it fails, saying so, and prints
-  # no list.
+  # A malformed table: every way of reading it fails, saying so, and lists nothing.
   cp "$copy/cmake/legs.txt" "$work/legs.txt" || exit 1
   echo 'odbc_installer_leg(broken RUNS script)' >>"$copy/cmake/legs.txt"
   for option in --list --describe --packages --help; do
@@ -279,15 +245,12 @@ EOF
   [ "$failures" -eq "$before" ] || cat "$work/interrupted.log"
 }
 
-# The jobs run in a shell of their own, as in a leg, and not on the left
-# of || (where set -e, which a job sets, would not hold).
+# The jobs run in a shell of their own, as in a leg, not left of || (set -e would not hold).
 jobs_part() {
   (
     # shellcheck source=scripts/lib/jobs.sh
     source "$copy/scripts/lib/jobs.sh"
-    # run_beside NAME OTHER: NAME's start and end in $marks/order, and
-    # between them a second for OTHER to start, as it will if nothing holds
-    # it back.
+    # run_beside NAME OTHER: NAME's start and end in $marks/order, a second apart for OTHER.
     run_beside() {
       echo "start $1" >>"$marks/order"
       within 1 grep -qx "start $2" "$marks/order" || :
@@ -337,15 +300,12 @@ packages_part() {
   PATH=$work/bin:$PATH
   export packages_lock=$work/lock
   : >"$packages_lock"
-  # install_one RUN: the copy's install_missing of one package, RUN's output in
-  # $marks/RUN.log.
+  # install_one RUN: the copy's install_missing of one package, output in $marks/RUN.log.
   install_one() {
     # shellcheck source=scripts/lib/packages.sh
     (source "$copy/scripts/lib/packages.sh" && install_missing zz-tool) >"$marks/$1.log" 2>&1
   }
-  # The first run holds apt-get until the second has said it installs
-  # too and has had a second to reach apt-get, as it does when no lock holds
-  # it back.
+  # The first run holds apt-get until the second says it installs and has had a second more.
   install_one first &
   first=$!
   within 30 test -d "$marks/busy" || fail "the first install_missing never ran apt-get install"
@@ -363,10 +323,8 @@ packages_part() {
   [ ! -e "$marks/overlap" ] || fail "two install_missing ran apt-get install at once"
   [ "$(grep -cx 'zz-tool amd64' "$marks/installed")" -eq 2 ] || fail "the two install_missing did not both run apt-get install"
 
-  # What dpkg holds | the packages asked for | install_missing's status |
-  # what apt-get is asked for (- for nothing) | what install_missing says.
-  # NAME:i386 is not the machine's NAME, and what apt-get leaves out fails,
-  # however apt-get ends.
+  # What dpkg holds | the packages asked for | install_missing's status | what apt-get
+  # is asked for (- for nothing) | what install_missing says.
   while IFS='|' read -r held asked expected apt said; do
     printf '%s\n' "$held" | tr ',' '\n' | sed '/^$/d' >"$marks/installed"
     rm -f "$marks/apt-get.log"
@@ -392,9 +350,7 @@ chroot_leg_part() {
   local -A leg=() sleeper=()
   PATH=$work/bin:$PATH
   mkdir -p "$work/base"
-  # A row a line: how the leg ends, and its exit status. The legs run side
-  # by side, each with files of its own, so that their bounds run out
-  # together.
+  # How the leg ends | its exit status. The legs run side by side, their bounds together.
   rows=$'passes 0\nfails 1\nterminated 143'
   while read -r ending expected; do
     (
@@ -433,8 +389,7 @@ chroot_leg_part() {
   done <<<"$rows"
   left=$(find "$work/base" -mindepth 1 -maxdepth 1)
   [ -z "$left" ] || fail "the legs left in their base folder: $left"
-  # Where no mount namespace can be made, as inside a plain chroot, whose
-  # root is no mount point, private_mounts fails and says the remedy.
+  # Where no mount namespace can be made (a plain chroot's root is no mount point).
   printf '#!/bin/sh\necho "unshare: cannot change root filesystem propagation: Invalid argument" >&2\nexit 1\n' \
     >"$work/bin/unshare" && chmod +x "$work/bin/unshare"
   said=$(cd "$copy" && root=$copy bash -c 'source scripts/lib/chroot_leg.sh && private_mounts stand-in' 2>&1) &&
@@ -444,11 +399,9 @@ chroot_leg_part() {
   rm -f "$work/bin/unshare"
 }
 
-# The functions of scripts/lib/legs.sh that run a leg's presets, on a stand-in cmake, whose
-# workflow of the preset bad fails, and a stand-in areas check, which notes what it was given
-# and fails where marks/areas_fail exists: a preset's workflow is followed by the areas check
-# of its build, with the leg's areas and what it leaves there (PRESET:TEST in PRESET's alone),
-# and fails with it; leg_workflows stops at the first preset that fails, failing.
+# scripts/lib/legs.sh's leg_preset and leg_workflows on a stand-in cmake (the preset bad
+# fails) and areas check (failing where marks/areas_fail exists), given the leg's areas
+# and leaves (PRESET:TEST in PRESET's alone).
 legs_part() {
   local status
   cat >"$work/bin/cmake" <<'EOF'
@@ -476,10 +429,8 @@ EOF
   ! grep -q good "$marks/workflows" || fail "leg_workflows ran the preset good after bad failed"
 }
 
-# The leg scripts user-build and version-bump, on a stand-in project of one probe test per
-# area of the real legs, run by the copy's scripts (tables_copy's): each passes; each fails,
-# saying why, where a probe leaves a file in TMPDIR (user-build) or an area has no test. The
-# settings user-build promises are checked by the leg where its builder runs.
+# The leg scripts user-build and version-bump, run by the copy's scripts on a stand-in
+# project of one probe test per area of the legs.
 script_legs_part() {
   local status out
   tables_copy "$source" "$copy" && writable_copy "$source/include" "$source/debian" "$copy" || exit 1
@@ -500,8 +451,7 @@ foreach(part MAJOR MINOR PATCH)
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/libodbc_installer.so.${MAJOR}.${MINOR}.${PATCH} "")
 EOF
-  # leg_says LEG STATUS WORDS [VAR=VALUE...]: the leg, with the stand-in's settings, exits
-  # with STATUS, saying WORDS.
+  # leg_says LEG STATUS WORDS [VAR=VALUE...]: the leg exits with STATUS, saying WORDS.
   leg_says() {
     local leg=$1 expected=$2 words=$3
     shift 3

@@ -1,20 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # presets.sh CMAKE SOURCE_DIR WORK_DIR PRESET...
-# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of
-# cmake/legs.txt and cmake/architectures.txt, and CMake must read the
-# presets as a configure, build, test and workflow preset for each PRESET
-# (every preset a leg names, given by the CMake that read the tables). The
-# check must also catch a file gone stale: in a copy of the presets, a new
-# architecture row must fail it with the command that writes the file
-# again, and after that command the check must pass and the row have its
-# presets, its test preset running the cross legs' areas alone.
-# Every test preset must also fail on finding no test and print a
-# failure's output, and every workflow end in a test step
-# (preset_settings.cmake), and inherit its own settings; copies that break
-# either must be refused. The flag table is left out of the presets whose
-# builds have another's compiler and toolchain, and of no other.
-# Each leg's test presets run its areas alone and log to build/logs/<leg>/.
+# cmake/presets/legs.json must be what cmake/write_presets.cmake makes of the tables,
+# and CMake must read each PRESET (every preset a leg names) of every type. A new
+# architecture row in a copy must fail the check, saying how to write the file again.
+# The presets' settings, each leg's test presets and the flag table's exclusion are
+# checked too, and copies that break each are refused.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 - "CMAKE SOURCE_DIR WORK_DIR PRESET..." "$@"
@@ -24,9 +15,8 @@ presets=("$@")
 # shellcheck source=tests/lib/check.sh
 source "$(dirname "$0")/../lib/check.sh"
 
-# presets_of DIR TYPE: the names of the presets of TYPE that CMake reads in
-# DIR; with LDFLAGS set, since ubuntu-lto's presets are listed only then
-# (their condition: the flags come from the environment).
+# presets_of DIR TYPE: the presets of TYPE that CMake reads in DIR; with LDFLAGS set,
+# without which ubuntu-lto's (flags from the environment) are not listed.
 presets_of() {
   (cd "$1" && LDFLAGS=${LDFLAGS:--Wl,-O1} "$cmake" --list-presets="$2") | sed -n 's/^  "\([^"]*\)".*/\1/p'
 }
@@ -63,10 +53,7 @@ has_presets "$work" "${presets[@]}" zz64
 grep -A4 '"name": "zz64",$' "$work/cmake/presets/legs.json" | grep -Fq '"label": "^(verdicts|header|binary|abi|configure|example|consumers)$"' ||
   fail "the test preset zz64 does not run the areas of the cross leg of cmake/legs.txt"
 
-# Each test preset must fail on finding no test and print a failure's
-# output, and each workflow must run its tests: in the tree, and refused in
-# copies whose new row's test preset inherits nothing, or whose workflow
-# has no test step.
+# The presets' settings, in the tree, and refused in copies changed as below.
 settings=$source/tests/repository/preset_settings.cmake
 "$cmake" -DSOURCE="$source" -P "$settings" || fail "the presets' settings, above"
 cp "$work/cmake/presets/legs.json" "$work/written.json"
@@ -85,8 +72,8 @@ s/, {"type": "test", "name": "zz64"}//|the workflow preset zz64 has the steps 'c
 s/"inherits": \["sanitize-tests", "base"\]/"inherits": "base"/|the test preset sanitize does not inherit its settings, sanitize-tests
 CHANGES
 
-# flags_once JSON: the flag table runs once per compiler and toolchain: JSON leaves it out of
-# the test presets of the builds that have another's, and no other test preset leaves out a test.
+# flags_once JSON: the flag table is left out of the test presets of the builds with another's
+# compiler and toolchain, and no other test preset leaves out a test.
 flags_once() {
   local preset status=0
   for preset in sanitize tsan ubuntu-lto fedora-lto clang-lto; do
@@ -99,8 +86,7 @@ flags_once() {
   done
   return "$status"
 }
-# legs_held JSON: each leg's test presets in JSON run its areas alone and log to the leg's
-# folder, build/logs/<leg>/<preset>.ctest.log.
+# legs_held JSON: each leg's test presets run its areas alone, logging to build/logs/<leg>/.
 legs_held() {
   local leg field value names="" preset entry status=0
   while IFS=$'\t' read -r leg field value; do

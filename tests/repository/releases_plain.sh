@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # releases_plain.sh SOURCE_DIR WORK_DIR
-# The releases leg's plain build (scripts/releases/in_chroot.sh RELEASE
-# plain), which runs where CMake is too old for the presets, must fail when
-# ctest ran no test, as it does on a project that takes itself for a
-# subproject: ctest itself passes on finding none. Run on a stand-in
-# project of no tests, beside a copy of the scripts, it must stop at the
-# check of the tests run, before the parent project.
+# The releases leg's plain build (scripts/releases/in_chroot.sh RELEASE plain) must fail
+# where ctest ran no test (ctest passes on finding none, as in a project taking itself for a
+# subproject): on a stand-in of no tests, at the check of the tests run, before the parent.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE_DIR WORK_DIR" "$@"

@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # suite_sources.sh SOURCE WORK
-# Runs scripts/lib/suite_sources.sh on a bookworm system of its own below WORK
-# (apt's Dir): a one-line sources.list with options, a comment, deb-src,
-# security, backports and another repository's line, and a deb822 file
-# with deb-src, an inline key and a disabled stanza. Each release must get
-# the entries of bookworm alone, renamed, in deb822; a system whose
-# sources hold no entry of its release, and a missing SUITE, are refused.
+# Runs scripts/lib/suite_sources.sh on a bookworm system below WORK (apt's Dir) whose sources
+# hold every kind of entry: each release gets bookworm's alone, renamed, in deb822; a system
+# with no entry of its release, and a missing SUITE, are refused.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 2 2 "SOURCE WORK" "$@"

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # table_rows.sh CMAKE SOURCE_DIR WORK_DIR
-# A malformed row of cmake/architectures.txt or cmake/legs.txt must be
-# refused where the tables are read, saying what is wrong, rather than give
-# broken presets, legs or toolchain settings later. Each row below is added
-# to a copy of its table, which the tables' reader then reads; a table of no
-# rows is refused as well, and so are an area that no leg runs, a leg
-# script that no row runs, a configure preset of the legs that no row
-# names, and the triplet of a host row given to the cross toolchain file.
+# A malformed row of cmake/architectures.txt or cmake/legs.txt, each below added to a copy of
+# its table, is refused where the tables are read, saying what is wrong; so are tables of no
+# rows, an area, leg script or preset no leg names, a host row's triplet for cross.cmake.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 3 "CMAKE SOURCE_DIR WORK_DIR" "$@"
@@ -16,11 +12,8 @@ cmake=$1 source=$2 work=$3
 source "$(dirname "$0")/../lib/check.sh"
 work_folder "$work"
 
-# fresh_copy DIR: what the tables' reader reads, copied afresh to DIR.
 fresh_copy() { rm -rf "$1" && tables_copy "$source" "$1"; }
-# refused DIR WORDS WHAT [SCRIPT]: the tables' reader, through
-# cmake/print_legs.cmake (or the -P SCRIPT of cmake/ named), refuses the
-# tables of DIR, saying WORDS.
+# refused DIR WORDS WHAT [SCRIPT]: DIR's cmake/print_legs.cmake (or SCRIPT) refuses, saying WORDS.
 refused() {
   local out
   if out=$("$cmake" -DCHECK=ON -P "$1/cmake/${4:-print_legs.cmake}" 2>&1); then
@@ -87,9 +80,8 @@ for table in architectures.txt legs.txt; do
   refused "$work/empty" 'has no' "a $table without rows"
 done
 
-# What the legs' table must name: a new area's folder, a leg's script, a
-# leg's configure preset. The row of cross names a column of no
-# architecture.
+# What the legs' table must name: an area's folder, a leg's script, a leg's
+# configure preset; a field of the cross row names a column.
 fresh_copy "$work/area"
 mkdir -p "$work/area/tests/zz"
 echo 'set_property(DIRECTORY PROPERTY LABELS zz)' >"$work/area/tests/zz/CMakeLists.txt"
@@ -100,8 +92,7 @@ refused "$work/script" 'scripts/legs/zz.sh, which no leg runs' "a leg script wit
 fresh_copy "$work/workflows"
 printf '#!/bin/sh\n' >"$work/workflows/scripts/legs/x86_64.sh"
 refused "$work/workflows" 'scripts/legs/x86_64.sh, which no leg runs' "a leg script whose leg runs workflows"
-# The cross leg's fields reach the installer and the presets with each placeholder replaced:
-# a reader that left one would be refused by its own check.
+# The cross leg's placeholders all replaced: a reader that left one fails its own check.
 fresh_copy "$work/placeholder"
 sed -i '/string(REPLACE "<${column}>"/d' "$work/placeholder/cmake/legs.cmake"
 refused "$work/placeholder" '<name> left in presets after the cross row' "a cross leg's placeholder left"
@@ -119,8 +110,7 @@ fresh_copy "$work/field"
 sed -i 's/<emulator>/<zz>/' "$work/field/cmake/legs.txt"
 refused "$work/field" '<zz>, which is no column of cmake/architectures.txt' "a cross row naming no column"
 
-# The cross toolchain file takes the triplet of a cross row only: a host
-# row's (x86_64-linux-gnu), or one of no row, is refused.
+# The cross toolchain file takes a cross row's triplet alone: a host row's, or none's.
 mkdir -p "$work/project"
 printf 'cmake_minimum_required(VERSION 3.18)\nproject(toolchain_only NONE)\n' >"$work/project/CMakeLists.txt"
 for triplet in x86_64-linux-gnu zz-linux-gnu; do

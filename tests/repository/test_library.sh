@@ -1,22 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # test_library.sh SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]
-# The shared helpers every script leans on fail where they must, as git's
-# t0000-basic.sh tests its own test library: each row runs a small script of
-# its own on a copy of SOURCE_DIR's scripts/ and tests/lib/, and requires its
-# exit status and words. With FILE and FAULT, the sed script FAULT (a planted
-# fault of stand_ins/) is applied to the copy's FILE first: a row must fail.
-#   scripts/lib/opening.sh  too few or too many arguments exit 2 with the usage
-#                           line, and so does usage_error; -h and --help print
-#                           the header, and help_more after it
-#   tests/lib/check.sh      fail, finish, LC_ALL=C, says, work_folder and
-#                           scratch_folder (each a TMPDIR of its own),
-#                           writable_copy, and stand_in's opening
-#   tests/lib/refuses.sh    a refusal needs the status, the words, and with
-#                           --line a whole line
-#   tests/lib/symbols.sh    every defined symbol that is not local of a small
-#                           shared object and its object file, built with
-#                           C_COMPILER, with type, binding, visibility, section
+# The shared helpers fail where they must, as git's t0000-basic.sh tests its own:
+# each row runs a small script on a copy of SOURCE_DIR's scripts/ and tests/lib/
+# and requires its status and words. With FILE and FAULT, the sed script FAULT
+# (stand_ins/) is applied to the copy's FILE first: a row must fail.
 set -u
 # shellcheck source=scripts/lib/opening.sh
 source "$(dirname "$0")/../../scripts/lib/opening.sh" 3 5 "SOURCE_DIR WORK_DIR C_COMPILER [FILE FAULT]" "$@"
@@ -33,8 +21,7 @@ if [ $# -eq 5 ]; then
 fi
 lib=$work/tree/tests/lib
 
-# run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS and its
-# output holds TEXT (an empty TEXT: nothing asked).
+# run_row NAME STATUS TEXT COMMAND...: COMMAND exits with STATUS, saying TEXT if any.
 run_row() {
   local name=$1 expected=$2 text=$3 output status
   shift 3
@@ -43,13 +30,11 @@ run_row() {
   [ "$status" -eq "$expected" ] || fail "$name: exit status $status, expected $expected: $output"
   [ -z "$text" ] || says "$text" "$output" || fail "$name: does not say '$text': $output"
 }
-# check BODY: BODY run as a shell check of its own, after set -u and
-# check.sh, in the work folder.
+# check BODY: BODY run as a check of its own, after set -u and check.sh, in $work.
 check() { (cd "$work" && bash -c 'set -u; source "$1"; eval "$2"' check "$lib/check.sh" "$1"); }
 # says_to TEXT OUTPUT: the exit status of says alone.
 says_to() { check "says $(printf '%q %q' "$1" "$2")"; }
-# refusal STATUS SAID [OPTION]: refuses.sh, asked for status 1 and the line
-# "planted fault", on a stand-in that exits with STATUS saying SAID.
+# refusal STATUS SAID [OPTION]: refuses.sh 1 "planted fault" on a stand-in: exit STATUS, SAID.
 refusal() {
   local status=$1 said=$2
   shift 2
@@ -73,9 +58,7 @@ run_row "refuses, other words" 1 "does not say: planted fault" refusal 1 "some o
 run_row "refuses --line, a whole line" 0 "refused, saying: planted fault" refusal 1 "planted fault" --line
 run_row "refuses --line, part of a line" 1 "does not say: planted fault" refusal 1 "a planted fault here" --line
 
-# The folders: a failed check's work folder is kept to be read, a passed
-# one's removed; a scratch folder goes either way. Each is the TMPDIR of
-# what the check runs.
+# A failed check's work folder is kept, a passed one's removed, a scratch folder either way.
 run_row "work_folder, failed" 1 "" check 'work_folder kept; touch "$work/log"; fail planted; finish'
 [ -f "$work/kept/log" ] || fail "work_folder removed the folder of a failed check"
 run_row "work_folder, passed" 0 "" check 'work_folder gone; touch "$work/log"; finish'
@@ -89,7 +72,6 @@ run_row "work_folder, scratch_folder: TMPDIR" 0 "" check \
    scratch_folder && mktemp -d >/dev/null && [ "$TMPDIR" = "$work/.tmp" ]'
 [ ! -e "$work/missing" ] || fail "a check made the caller's TMPDIR"
 
-# A read-only tree, as a read-only mount or store gives it, copied.
 mkdir -p "$work/read-only/tree/folder"
 touch "$work/read-only/tree/folder/file"
 chmod -R a-w "$work/read-only/tree"
@@ -99,8 +81,7 @@ unwritable=$(find "$work/copy" ! -perm -u+w)
 [ -n "$(find "$work/copy/tree/folder" -name file)" ] || fail "writable_copy copied nothing"
 [ -z "$unwritable" ] || fail "writable_copy left these without their owner's write bit: $unwritable"
 
-# opening.sh, in a script that takes one or two arguments, and check.sh's
-# stand_in, in a stand-in's maker of two faults, with their headers.
+# opening.sh in a script of one or two arguments, stand_in in a maker of two faults.
 opening=$work/tree/scripts/opening_stand_in.sh maker=$work/tree/tests/lib/maker_stand_in.sh
 cat >"$opening" <<'EOF'
 #!/usr/bin/env bash
@@ -141,8 +122,7 @@ run_row "stand_in, one argument" 2 "usage: $maker FAULT WORK" bash "$maker" plan
 [ "$(bash "$maker" -h 2>&1)" = $'maker_stand_in.sh FAULT WORK\nMakes a stand-in with the fault planted or plain.' ] ||
   fail "stand_in, -h: does not print the maker's header: $(bash "$maker" -h 2>&1)"
 
-# symbols.sh, on a fixture built without optimisation, so that every
-# function stays: its lines are what the ELF rules give, sorted.
+# symbols.sh on a fixture built without optimisation, so that every function stays.
 cat >"$work/symbols.c" <<'EOF'
 #include <string.h>
 int counter = 1;
@@ -151,13 +131,9 @@ __attribute__((visibility("hidden"))) int hidden_function(void) { return 2; }
 __attribute__((weak)) int weak_function(void) { return 3; }
 int global_function(const char *s) { return local_function(s) + hidden_function() + weak_function(); }
 EOF
-# symbols_row TABLE FILE LINES: symbols.sh TABLE FILE gives LINES, sorted,
-# but for the functions a compiler makes for itself, whose names begin
-# with two underscores as no name of the fixture does (32-bit x86's
-# __x86.get_pc_thunk.* in a position-independent object). The section
-# is the one cell the target chooses (64-bit POWER's functions are in
-# .opd, RISC-V's small data in .sdata): it must be a name, which LINES
-# write as "named", not the number readelf gives it.
+# symbols_row TABLE FILE LINES: symbols.sh gives LINES, sorted, but for the compiler's
+# own __ functions (i386's __x86.get_pc_thunk.*); a section, the target's choice
+# (POWER's .opd, RISC-V's .sdata), must be a name ("named"), not readelf's number.
 symbols_row() {
   local got
   got=$(bash "$lib/symbols.sh" "$1" "$work/$2" |
