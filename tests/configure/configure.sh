@@ -31,11 +31,7 @@ shift 3
 source "$(dirname "$0")/../lib/check.sh"
 
 work_folder "$work"
-if [ -n "$plant" ]; then
-  "$source/scripts/copy_sources.sh" "$source" "$work/planted" &&
-    sed -i -f "$plant" "$work/planted/CMakeLists.txt" || exit 1
-  source=$work/planted
-fi
+[ -z "$plant" ] || planted_sources CMakeLists.txt "$plant"
 # run LOG COMMAND...: COMMAND's output goes to LOG, shown if it fails.
 run() {
   local log=$1

@@ -19,11 +19,7 @@ shift 2
 source "$(dirname "$0")/../lib/check.sh"
 
 work_folder "$work"
-if [ -n "$plant" ]; then
-  "$source/scripts/copy_sources.sh" "$source" "$work/planted" &&
-    sed -i -f "$plant" "$work/planted/tests/CMakeLists.txt" || exit 1
-  source=$work/planted
-fi
+[ -z "$plant" ] || planted_sources tests/CMakeLists.txt "$plant"
 line="GoogleTest is missing (Debian package libgtest-dev); -DBUILD_TESTING=OFF builds the library without the tests"
 # CMAKE_DISABLE_FIND_PACKAGE_GTest makes find_package(GTest) find nothing
 # whatever the machine has installed.

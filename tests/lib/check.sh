@@ -9,6 +9,8 @@
 #   writable_copy FROM... DIR   copies each FROM into DIR, writable by its owner
 #   tables_copy SOURCE DIR      copies what the tables are read and written with:
 #                        cmake/, scripts/, docs/testing.md, every CMakeLists.txt
+#   planted_sources FILE FAULT  sets $source to a copy of $source in $work/planted, the
+#                        sed script FAULT applied to its FILE, which it must change
 #   stand_in FAULT... -- ARG...  a stand-in maker's opening: ARGs are FAULT WORK,
 #                        FAULT one of the FAULTs (then $fault), WORK its work_folder
 #   says TEXT OUTPUT     OUTPUT holds TEXT, runs of blanks and line breaks folded:
@@ -33,6 +35,12 @@ scratch_folder() {
   export TMPDIR=$work/.tmp
   keep_failed_work=
   trap remove_work EXIT
+}
+planted_sources() {
+  "$source/scripts/copy_sources.sh" "$source" "$work/planted" &&
+    sed -i -f "$2" "$work/planted/$1" || exit 1
+  cmp -s "$source/$1" "$work/planted/$1" && { echo "${2##*/} changes nothing in $1"; exit 1; }
+  source=$work/planted
 }
 remove_work() {
   local status=$?
