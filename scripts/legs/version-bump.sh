@@ -34,8 +34,9 @@ cmake -S "$copy" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DODBC_INSTALLE
   -DODBC_INSTALLER_STATIC=ON "$@" || exit 1
 cmake --build "$build" || exit 1
 logs=$PWD/$(leg_log_folder version-bump) || exit 1
-# The slow tests (memcheck's runs, the flag table, the 4 GiB name) have no part the version
-# plays in, and the x86_64 leg runs them with the same compiler.
+# The slow tests (memcheck's runs, the flag table, the 4 GiB name, the leg scripts on a
+# stand-in project) have no part the version plays in, and the x86_64 leg runs them with the
+# same compiler.
 (cd "$build" && ctest --output-on-failure --no-tests=error -LE slow --output-log "$logs/ctest.log") || exit 1
 [ -f "$build/libodbc_installer.so.$new" ] ||
   { echo "the build holds no libodbc_installer.so.$new"; exit 1; }

@@ -8,7 +8,9 @@
 #   jobs         scripts/lib/jobs.sh: job_slots, the statuses, a job's first failure
 #   packages     scripts/lib/packages.sh with stand-in dpkg tools: turns, NAME:i386
 #   legs         scripts/lib/legs.sh: a preset's areas check, the first failing preset
-#   script_legs  scripts/legs/user-build.sh and version-bump.sh on a stand-in project
+#   user_build   scripts/legs/user-build.sh on a stand-in project: its settings, TMPDIR left
+#                empty, its areas check
+#   version_bump scripts/legs/version-bump.sh on the stand-in project: its areas check
 #   chroot_leg   scripts/lib/chroot_leg.sh: no work folder or job left; private_mounts
 # With FILE and FAULT, the sed script FAULT (stand_ins/) is applied to the copy's
 # FILE first, which it must change: the part must then fail.
@@ -431,8 +433,7 @@ EOF
 
 # The leg scripts user-build and version-bump, run by the copy's scripts on a stand-in
 # project of one probe test per area of the legs.
-script_legs_part() {
-  local status out
+stand_in_project() {
   tables_copy "$source" "$copy" && writable_copy "$source/include" "$source/debian" "$copy" || exit 1
   plant
   cat >"$copy/CMakeLists.txt" <<'EOF'
@@ -451,27 +452,34 @@ foreach(part MAJOR MINOR PATCH)
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/libodbc_installer.so.${MAJOR}.${MINOR}.${PATCH} "")
 EOF
-  # leg_says LEG STATUS WORDS [VAR=VALUE...]: the leg exits with STATUS, saying WORDS.
-  leg_says() {
-    local leg=$1 expected=$2 words=$3
-    shift 3
-    out=$(cd "$copy" && env "$@" bash "scripts/legs/$leg.sh" 2>&1 </dev/null)
-    status=$?
-    if [ "$status" -ne "$expected" ] || ! says "$words" "$out"; then
-      fail "$leg ${*:-as it stands} exited with $status, not $expected saying: $words"
-      printf "%s\n" "$out" | tail -5
-    fi
-  }
+}
+# leg_says LEG STATUS WORDS [VAR=VALUE...]: the leg exits with STATUS, saying WORDS.
+leg_says() {
+  local leg=$1 expected=$2 words=$3 out status
+  shift 3
+  out=$(cd "$copy" && env "$@" bash "scripts/legs/$leg.sh" 2>&1 </dev/null)
+  status=$?
+  if [ "$status" -ne "$expected" ] || ! says "$words" "$out"; then
+    fail "$leg ${*:-as it stands} exited with $status, not $expected saying: $words"
+    printf "%s\n" "$out" | tail -5
+  fi
+}
+user_build_part() {
+  stand_in_project
   leg_says user-build 0 "every test but the slow ones passes and TMPDIR is left empty"
   leg_says user-build 1 "the tests left this in TMPDIR" STAND_IN_LEAVE=yes
   leg_says user-build 1 "the area memcheck ran no test" STAND_IN_SKIP=memcheck
+}
+version_bump_part() {
+  stand_in_project
   leg_says version-bump 0 "every test run passes"
   leg_says version-bump 1 "the area memcheck ran no test" STAND_IN_SKIP=memcheck
 }
 
 case $part in
   runner) runner_part ;;
-  script_legs) script_legs_part ;;
+  user_build) user_build_part ;;
+  version_bump) version_bump_part ;;
   legs) legs_part ;;
   jobs) jobs_part ;;
   packages) packages_part ;;
