@@ -16,7 +16,7 @@ source "$(dirname "$0")/../lib/check.sh"
 scratch_folder
 scratch=$work
 if [ "${2:-}" = --plant ]; then
-  tables_copy "$source" "$scratch/planted"
+  tables_copy "$source" "$scratch/planted" && writable_copy "$source/tests/lib" "$scratch/planted/tests" || exit 1
   cp "$3" "$scratch/planted/scripts/planted.sh" && chmod +x "$scratch/planted/scripts/planted.sh" || exit 1
   source=$scratch/planted
 fi
@@ -97,12 +97,12 @@ $legs"
   done
 }
 
+# The grown copy of each script keeps its place, beside the scripts it calls, the tables and
+# tests/lib/, in a copy of the tree made once; each is put back as it was after its check.
+tables_copy "$source" "$scratch/grown" && writable_copy "$source/tests/lib" "$scratch/grown/tests" || exit 1
 for script in "${scripts[@]}"; do
   check_header_help "$source/$script" "$script"
-  # The copy keeps its place, beside the scripts it calls, tables and tests/lib/.
   copy=$scratch/grown/$script
-  rm -rf "$scratch/grown"
-  tables_copy "$source" "$scratch/grown" && writable_copy "$source/tests/lib" "$scratch/grown/tests"
   mkdir -p "${copy%/*}"
   last=$(header "$source/$script" | wc -l)
   # Forty lines more, before the header's last line.
@@ -112,6 +112,7 @@ for script in "${scripts[@]}"; do
     /^#/ && !stop { seen++ } !/^#/ { stop = 1 } { print }' "$source/$script" >"$copy"
   [ "$(header "$copy" | grep -c '^grown line ')" -eq 40 ] || fail "$script: could not grow its header"
   check_header_help "$copy" "$script (header grown by forty lines)"
+  cp "$source/$script" "$copy" || exit 1
   bash "$source/$script" --help >/dev/full 2>/dev/null && fail "$script --help exits 0 when its output cannot be written"
 done
 
