@@ -17,7 +17,8 @@ if [ -z "${maintainer_work:-}" ]; then
   source scripts/lib/chroot_leg.sh
   private_mounts maintainer || exit 1
   chroot_leg maintainer
-  rm -rf "$logs" && mkdir -p "$logs" || exit 1
+  # Its own logs alone: the runner's leg.log is written there as the leg runs.
+  rm -f "$logs"/LastTest-*.log && mkdir -p "$logs" || exit 1
   maintainer_work=$work unshare --mount --propagation private bash "$0"
   exit
 fi

@@ -38,9 +38,11 @@ chroot_leg() {
   source scripts/lib/jobs.sh
   chroot_leg_name=$name
   trap chroot_leg_cleanup EXIT
-  trap 'echo "== $chroot_leg_name leg: interrupted"; exit 130' INT
-  trap 'echo "== $chroot_leg_name leg: terminated"; exit 143' TERM
-  trap 'echo "== $chroot_leg_name leg: hung up"; exit 129' HUP
+  # A signal sent to the whole process group ends the runner's tee too: the line about it then
+  # goes to a pipe no one reads, and SIGPIPE would end the leg before its clean-up.
+  trap 'trap "" PIPE; echo "== $chroot_leg_name leg: interrupted"; exit 130' INT
+  trap 'trap "" PIPE; echo "== $chroot_leg_name leg: terminated"; exit 143' TERM
+  trap 'trap "" PIPE; echo "== $chroot_leg_name leg: hung up"; exit 129' HUP
 }
 
 chroot_leg_cleanup() {

@@ -353,7 +353,9 @@ chroot_leg_part() {
   PATH=$work/bin:$PATH
   mkdir -p "$work/base"
   # How the leg ends | its exit status. The legs run side by side, their bounds together.
-  rows=$'passes 0\nfails 1\nterminated 143'
+  # terminated_unread: its output a pipe whose reader is gone, as when a signal to the
+  # runner's process group ends its tee too.
+  rows=$'passes 0\nfails 1\nterminated 143\nterminated_unread 143'
   while read -r ending expected; do
     (
       cd "$copy" || exit 1
@@ -370,6 +372,7 @@ chroot_leg_part() {
         passes) exit 0 ;;
         fails) exit 1 ;;
         terminated) kill -TERM "$BASHPID" ;;
+        terminated_unread) exec > >(:) && sleep 0.5 && kill -TERM "$BASHPID" ;;
       esac
       exit 9
     ) </dev/null >"$marks/$ending.log" 2>&1 &
