@@ -73,17 +73,21 @@ run_leg() {
 
 # Each leg run's place ("5/22"), exit status and seconds, by name.
 declare -A place=() status_of=() seconds_of=()
-# took SECONDS: a time as the lines give it, "42 s" or "3 min 12 s".
-took() {
-  if [ "$1" -ge 60 ]; then echo "$(($1 / 60)) min $(($1 % 60)) s"; else echo "$1 s"; fi
-}
-outcome() {
-  if [ "${status_of[$1]}" -eq 0 ]; then echo passed; else echo "failed with exit status ${status_of[$1]}"; fi
+# said NAME: sets $said to how the leg ended, "passed in 42 s" or "failed with exit status 1
+# in 3 min 12 s". No command substitution: a signal that lands while bash parses one can make
+# it misread the trap it runs then.
+said() {
+  local seconds=${seconds_of[$1]} time
+  time="$seconds s"
+  [ "$seconds" -lt 60 ] || time="$((seconds / 60)) min $((seconds % 60)) s"
+  said="failed with exit status ${status_of[$1]} in $time"
+  [ "${status_of[$1]}" -ne 0 ] || said="passed in $time"
 }
 ended() { # ended NAME STATUS SECONDS [HOW]
   status_of[$1]=$2 seconds_of[$1]=$3
   [ "$2" -eq 0 ] || failed_legs+=("$1")
-  echo "== leg ${place[$1]}: $1${4:+, $4,} $(outcome "$1") in $(took "$3")"
+  said "$1"
+  echo "== leg ${place[$1]}: $1${4:+, $4,} $said"
 }
 
 # A leg beside the others (docs/testing.md) is a job of scripts/lib/jobs.sh, shown when joined.
@@ -114,8 +118,8 @@ failed_legs=()
 for i in "${!selected[@]}"; do
   name=${selected[$i]}
   place[$name]="$((i + 1))/${#selected[@]}"
-  rm -rf "build/logs/$name"
-  log=$(leg_log_folder "$name")/leg.log || exit 1
+  rm -rf "build/logs/$name" && mkdir -p "build/logs/$name" || exit 1
+  log=build/logs/$name/leg.log
   if [ "${leg_beside[$name]}" = yes ]; then
     join_beside
     if [ $((i + 1)) -lt "${#selected[@]}" ]; then
@@ -136,7 +140,8 @@ passed=$((${#selected[@]} - failed))
 
 echo "== legs run, in order:"
 for name in "${selected[@]}"; do
-  printf '  %-13s %s in %s\n' "$name" "$(outcome "$name")" "$(took "${seconds_of[$name]}")"
+  said "$name"
+  printf '  %-13s %s\n' "$name" "$said"
 done
 [ "$failed" -eq 0 ] || echo "failed legs: ${failed_legs[*]}"
 echo "legs: $passed passed, $failed failed"

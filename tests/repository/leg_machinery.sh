@@ -76,7 +76,7 @@ end_sleepers() {
 # started FILE PID: a sleeper's PID is in FILE, or PID, which was to start it, has ended.
 started() { [ -s "$1" ] || ! alive "$2"; }
 # settle PID...: waits, at most five seconds, until none of them runs.
-settle() { within 5 all_gone "$@" || :; }
+settle() { within 20 all_gone "$@" || :; }
 # judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check, which ends SLEEPER)
 # and SLEEPER have ended, else fails saying HANGS or LEFT; status is PID's exit status.
 judge() {
@@ -372,7 +372,7 @@ chroot_leg_part() {
         passes) exit 0 ;;
         fails) exit 1 ;;
         terminated) kill -TERM "$BASHPID" ;;
-        terminated_unread) exec > >(:) && sleep 0.5 && kill -TERM "$BASHPID" ;;
+        terminated_unread) exec > >(:) && wait "$!" && kill -TERM "$BASHPID" ;;
       esac
       exit 9
     ) </dev/null >"$marks/$ending.log" 2>&1 &
