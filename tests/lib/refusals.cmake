@@ -2,8 +2,8 @@
 # odbc_installer_refusals(CHECK STATUS [LINE] FAULT WORDS [FAULT WORDS...] COMMAND ARG...):
 # the one form of every planted-fault test. For each FAULT, the test
 # CHECK_refuses_FAULT runs COMMAND, each @FAULT@ in its arguments made
-# FAULT, through tests/lib/refuses.sh: it must exit with STATUS and say WORDS
-# (with LINE, as a whole line of its own).
+# FAULT and each @WORDS@ its WORDS, through tests/lib/refuses.sh: it must
+# exit with STATUS and say WORDS (with LINE, as a whole line of its own).
 function(odbc_installer_refusals check status)
   # The arguments are read one by one, ARGV<n>, not from ARGN, which splits
   # an argument at its semicolons (a list of generators, a shell command).
@@ -50,6 +50,8 @@ function(odbc_installer_refusals check status)
       message(FATAL_ERROR "odbc_installer_refusals(${check}): no words for the fault ${fault}")
     endif()
     string(REPLACE "@FAULT@" "${fault}" planted "${command}")
+    string(REPLACE ";" "\\;" said "${words}")
+    string(REPLACE "@WORDS@" "${said}" planted "${planted}")
     add_test(NAME ${check}_refuses_${fault}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/lib/refuses.sh ${line} ${status} ${words} ${planted})
   endforeach()

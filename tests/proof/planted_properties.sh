@@ -135,7 +135,7 @@ for test in $(printf '%s\n' "${!command[@]}" | sort); do
   fault_name=${test#proof_refuses_}
   IFS=$'\t' read -ra words <<<"${command[$test]}"
   stand_in=$proof/stand_ins/$fault_name.sed
-  if [[ ${#words[@]} -lt 5 || ${words[0]} != */refuses.sh || ${words[*]: -1} != */stand_ins/$fault_name.sed ||
+  if [[ ${#words[@]} -lt 6 || ${words[0]} != */refuses.sh || ${words[-2]} != */stand_ins/$fault_name.sed ||
     ! -f $stand_in ]]; then
     fail "$test does not run its stand-in stand_ins/$fault_name.sed through refuses.sh"
     continue

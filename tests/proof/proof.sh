@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # proof.sh CBMC SOURCE_DIR WORK HARNESS MODEL
-# proof.sh CBMC SOURCE_DIR WORK STAND_IN
+# proof.sh CBMC SOURCE_DIR WORK STAND_IN FAILED
 # Proves the library's source, installer/SQLValidDSN.cpp of SOURCE_DIR as
 # it is, against the harness HARNESS.c of this folder with CBMC (the cbmc
 # program CBMC, with goto-cc and goto-instrument beside it), for the data
@@ -14,7 +14,8 @@
 # and runs the harness and the model the stand-in names on a line of its
 # own, "# proof: HARNESS on MODEL"; one that ends ", planted in
 # data_models.txt" plants its fault in a copy of the table of data models
-# instead, which must differ from it.
+# instead, which must differ from it. FAILED is the line its refusal asks
+# for, "failed: PROPERTY": CBMC checks that property alone.
 #
 # The library is compiled from its preprocessed text, in which each
 # thread_local is written static thread_local: C++ gives such an object
@@ -27,26 +28,27 @@
 # rather than leaving names out. A call to a function that CBMC has no
 # body for would give it any result, so it fails the proof too.
 #
-# The proof of the source stops at the first property CBMC finds violated
-# (--stop-on-fail), which costs nothing when the proof holds. A stand-in
-# is checked for every property, since which violated property CBMC finds
-# first depends on the order in which it meets them, which a harmless
-# change of the source (the reserved characters in another order) changes.
+# CBMC stops at the first property it finds violated (--stop-on-fail),
+# which costs nothing when the proof holds. A stand-in's run checks only
+# the properties described as its refusal's PROPERTY (CBMC's --property,
+# each of that description): which of several violated properties CBMC
+# meets first depends on the order of its checks, which a change that
+# alters no verdict (the reserved characters in another order) changes,
+# and a refusal must hold whatever that order is.
 #
-# Exits 0 when every property holds; 10 (CBMC's status) when one fails,
-# after printing a line "failed: " and the violated property's description
-# for each property violated (one for the source's proof), and the
-# counterexamples, whose presence it checks; 1 on any other error. Its
-# work folder WORK, with CBMC's whole output in cbmc.log, stays when the
-# proof does not pass.
+# Exits 0 when every property checked holds; 10 (CBMC's status) when one
+# fails, after printing a line "failed: " and the violated property's
+# description, and the counterexample, whose presence it checks; 1 on any
+# other error, a PROPERTY that no property of the harness is described as
+# among them. Its work folder WORK, with CBMC's whole output in cbmc.log,
+# stays when the proof does not pass.
 # shellcheck source=scripts/lib/opening.sh
-source "$(dirname "$0")/../../scripts/lib/opening.sh" 4 5 \
-  "CBMC SOURCE_DIR WORK HARNESS MODEL | CBMC SOURCE_DIR WORK STAND_IN" "$@"
-cbmc=$1 source_dir=$2 stand_in='' planted_in=''
-case $# in
-  5) name=$4 model=$5 ;;
-  4)
-    stand_in=$4
+source "$(dirname "$0")/../../scripts/lib/opening.sh" 5 5 \
+  "CBMC SOURCE_DIR WORK HARNESS MODEL | CBMC SOURCE_DIR WORK STAND_IN FAILED" "$@"
+cbmc=$1 source_dir=$2 stand_in='' planted_in='' property=''
+case $5 in
+  "failed: "?*)
+    stand_in=$4 property=${5#failed: }
     # The one line "# proof: HARNESS on MODEL[, planted in data_models.txt]".
     said=$(sed -n 's/^# proof: //p' "$stand_in") || exit 2
     [[ $said =~ ^([a-z_]+)\ on\ ([0-9a-z_]+)(,\ planted\ in\ data_models\.txt)?$ ]] ||
@@ -54,6 +56,7 @@ case $# in
     name=${BASH_REMATCH[1]} model=${BASH_REMATCH[2]} planted_in=library
     [ -n "${BASH_REMATCH[3]}" ] && planted_in=models
     ;;
+  *) name=$4 model=$5 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$here/$name.c
@@ -128,12 +131,22 @@ step "$tools/goto-instrument" --replace-calls 'strchr(ptr_const_char,signed_int)
 
 # The longest name looked at is 33 bytes: no loop of the program or of
 # CBMC's models of strlen and strchr runs more than 34 times.
-every=(--stop-on-fail)
-[ -n "$stand_in" ] && every=()
-"$cbmc" "$work/proof.gb" --unwind 35 --unwinding-assertions "${every[@]}" --trace --compact-trace \
-  --bounds-check --pointer-check --pointer-primitive-check --memory-leak-check \
-  --pointer-overflow-check --signed-overflow-check --unsigned-overflow-check \
-  --conversion-check --undefined-shift-check --div-by-zero-check \
+checks=(--unwind 35 --unwinding-assertions
+  --bounds-check --pointer-check --pointer-primitive-check --memory-leak-check
+  --pointer-overflow-check --signed-overflow-check --unsigned-overflow-check
+  --conversion-check --undefined-shift-check --div-by-zero-check)
+only=()
+if [ -n "$stand_in" ]; then
+  # Each property: "Property ID:", its place, its description, its expression.
+  "$cbmc" "$work/proof.gb" "${checks[@]}" --show-properties >"$work/properties.txt" 2>&1 ||
+    { tail -n 30 "$work/properties.txt"; echo "proof.sh: cbmc --show-properties failed"; exit 1; }
+  mapfile -t only < <(awk -v want="$property" '
+    /^Property [^ ]+:$/ { id = substr($2, 1, length($2) - 1); getline; getline
+      sub(/^ +/, ""); if ($0 == want) print "--property\n" id }' "$work/properties.txt")
+  [ "${#only[@]}" -gt 0 ] ||
+    { echo "proof.sh: no property of $name on $model is described as: $property"; exit 1; }
+fi
+"$cbmc" "$work/proof.gb" "${checks[@]}" "${only[@]}" --stop-on-fail --trace --compact-trace \
   >"$work/cbmc.log" 2>&1
 status=$?
 
