@@ -75,8 +75,9 @@ end_sleepers() {
 }
 # started FILE PID: a sleeper's PID is in FILE, or PID, which was to start it, has ended.
 started() { [ -s "$1" ] || ! alive "$2"; }
-# settle PID...: waits, at most five seconds, until none of them runs.
-settle() { within 20 all_gone "$@" || :; }
+# settle PID...: waits until none of them runs, at most LEG_MACHINERY_SETTLE seconds: 20, for a
+# loaded machine; a planted fault's refusal asks for 2, since the fault leaves them running.
+settle() { within "${LEG_MACHINERY_SETTLE:-20}" all_gone "$@" || :; }
 # judge PID SLEEPER HANGS LEFT: once settled, PID (a child of the check, which ends SLEEPER)
 # and SLEEPER have ended, else fails saying HANGS or LEFT; status is PID's exit status.
 judge() {
