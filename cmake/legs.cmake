@@ -4,7 +4,10 @@
 # odbc_installer_read_legs() sets odbc_installer_legs to the legs in the order they run, the
 # leg named cross made one leg per cross row of cmake/architectures.txt, and
 # odbc_installer_leg_<leg>_<field> to each field of odbc_installer_leg_fields (lists as CMake
-# lists, beside as yes or no); a malformed leg stops it, saying what is wrong.
+# lists, beside as yes or no; leaves what every build of the leg leaves out, and
+# odbc_installer_leg_<leg>_leaves_<preset> what that preset's build does, each PRESET:WORD of
+# LEAVES a WORD of PRESET's alone), and odbc_installer_areas to the areas, the folders that
+# label their tests; a malformed leg stops it, saying what is wrong.
 cmake_policy(VERSION 3.18...4.3)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
@@ -179,11 +182,24 @@ function(odbc_installer_read_legs)
           endif()
         endif()
         set(odbc_installer_leg_${leg}_${field} "${value}" PARENT_SCOPE)
+        set(${field} "${value}")
         if(field STREQUAL "presets")
           list(APPEND presets_named ${value})
         elseif(field STREQUAL "areas")
           list(APPEND run_areas ${value})
         endif()
+      endforeach()
+      set(everywhere ${leaves})
+      list(FILTER everywhere EXCLUDE REGEX ":")
+      set(odbc_installer_leg_${leg}_leaves "${everywhere}" PARENT_SCOPE)
+      foreach(preset IN LISTS presets)
+        set(own ${everywhere})
+        foreach(word IN LISTS leaves)
+          if(word MATCHES "^([^:]*):(.*)$" AND CMAKE_MATCH_1 STREQUAL preset)
+            list(APPEND own ${CMAKE_MATCH_2})
+          endif()
+        endforeach()
+        set(odbc_installer_leg_${leg}_leaves_${preset} "${own}" PARENT_SCOPE)
       endforeach()
     endforeach()
   endforeach()
@@ -204,4 +220,5 @@ function(odbc_installer_read_legs)
     endif()
   endforeach()
   set(odbc_installer_legs ${legs} PARENT_SCOPE)
+  set(odbc_installer_areas ${known_areas} PARENT_SCOPE)
 endfunction()

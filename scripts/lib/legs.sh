@@ -4,7 +4,8 @@
 # cmake/legs.txt, read through cmake/print_legs.cmake, and what runs a preset of a leg.
 #   legs_read              fills legs (in the order they run) and, by name, leg_presets,
 #                          leg_runs, leg_packages, leg_areas, leg_leaves, leg_beside (yes or
-#                          no) and leg_about, lists as words; fails on a malformed table
+#                          no) and leg_about, lists as words, and leg_leaves[LEG:PRESET], what
+#                          PRESET's build leaves out; fails on a malformed table
 #   legs_packages LEG...   the packages every leg needs and those of each LEG, once each
 #   leg_preset LEG PRESET  PRESET's workflow, then leg_areas_ran on its build
 #   leg_workflows LEG      leg_preset for each of LEG's presets, stopping at the first failure
@@ -34,7 +35,7 @@ legs_read() {
       runs) leg_runs[$leg]=$value ;;
       packages) leg_packages[$leg]=$value ;;
       areas) leg_areas[$leg]=$value ;;
-      leaves) leg_leaves[$leg]=$value ;;
+      leaves | leaves:*) leg_leaves[$leg${field#leaves}]=$value ;;
       beside) leg_beside[$leg]=$value ;;
       about) leg_about[$leg]=$value ;;
     esac
@@ -53,17 +54,11 @@ legs_packages() {
 }
 
 leg_areas_ran() {
-  local word leaves=()
-  # PRESET:TEST is left out of PRESET's build alone.
-  for word in ${leg_leaves[$1]}; do
-    case $word in
-      "${2##*/}":*) leaves+=("${word#*:}") ;;
-      *:*) ;;
-      *) leaves+=("$word") ;;
-    esac
-  done
-  # shellcheck disable=SC2086 # the leg's areas, a word each
-  bash scripts/lib/areas.sh ${3:+-C "$3"} "$2" ${leg_areas[$1]} -- "${leaves[@]}"
+  local leaves=${leg_leaves[$1]}
+  # A preset's build leaves what its preset does.
+  [ -z "${leg_leaves[$1:${2##*/}]+set}" ] || leaves=${leg_leaves[$1:${2##*/}]}
+  # shellcheck disable=SC2086 # the leg's areas and leaves, a word each
+  bash scripts/lib/areas.sh ${3:+-C "$3"} "$2" ${leg_areas[$1]} -- $leaves
 }
 
 leg_preset() {

@@ -407,7 +407,7 @@ chroot_leg_part() {
 
 # scripts/lib/legs.sh's leg_preset and leg_workflows on a stand-in cmake (the preset bad
 # fails) and areas check (failing where marks/areas_fail exists), given the leg's areas
-# and leaves (PRESET:TEST in PRESET's alone).
+# and leaves, the leg's and each preset's.
 legs_part() {
   local status
   cat >"$work/bin/cmake" <<'EOF'
@@ -420,12 +420,17 @@ EOF
   # in_legs COMMAND...: COMMAND with the copy's legs.sh sourced, in the copy, on a leg zz.
   in_legs() {
     (cd "$copy" && PATH=$work/bin:$PATH && source scripts/lib/legs.sh &&
-      leg_presets[zz]="bad good" leg_areas[zz]="verdicts header" leg_leaves[zz]="slow good:flags bad:abi" &&
+      leg_presets[zz]="bad good" leg_areas[zz]="verdicts header" leg_leaves[zz]=slow &&
+      leg_leaves[zz:good]="slow flags" leg_leaves[zz:bad]="slow abi" &&
       "$@") >>"$marks/legs.log" 2>&1
   }
   in_legs leg_preset zz good || fail "leg_preset of a preset whose workflow and areas pass fails"
   [ "$(cat "$marks/areas" 2>/dev/null)" = "build/good verdicts header -- slow flags" ] ||
     fail "leg_preset checked the areas as '$(cat "$marks/areas" 2>/dev/null)', not 'build/good verdicts header -- slow flags'"
+  rm -f "$marks/areas"
+  in_legs leg_areas_ran zz build/other
+  [ "$(cat "$marks/areas" 2>/dev/null)" = "build/other verdicts header -- slow" ] ||
+    fail "leg_areas_ran checked a build of no preset as '$(cat "$marks/areas" 2>/dev/null)', not 'build/other verdicts header -- slow'"
   touch "$marks/areas_fail"
   in_legs leg_preset zz good && fail "leg_preset passes a preset whose areas check fails"
   rm -f "$marks/areas_fail" "$marks/workflows"
