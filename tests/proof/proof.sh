@@ -161,9 +161,9 @@ case $status in
     echo "proved: $name on $model"
     ;;
   10)
-    # Each "Violated property:" of the counterexamples: its place, its
-    # description, its expression; each description once, in the order met.
-    violated=$(sed -n '/^Violated property:$/{n;n;s/^ *//p}' "$work/cbmc.log" | awk '!seen[$0]++')
+    # The counterexample's "Violated property:": its place, its description,
+    # its expression (CBMC stops at the first).
+    violated=$(sed -n '/^Violated property:$/{n;n;s/^ *//p;q}' "$work/cbmc.log")
     if [ -z "$violated" ] || ! grep -Eq '^(Counterexample:|Trace for .*:)$' "$work/cbmc.log"; then
       tail -n 30 "$work/cbmc.log"
       echo "proof.sh: CBMC named no violated property or gave no counterexample"
